@@ -257,6 +257,12 @@ bool CoachMove(SelfTestDrive& drive, GameWindow& window, PersonSideState& s) {
     return true;
   }
   if (form.SpecialTeamsFrame.Visible) {
+    if (!s.KickBoxPictured && form.SpecialTeamsLabel[1].Visible) {
+      drive.Picture(window, "GameWindow-kickoff-return-team");
+      std::printf("kickoff box: %s | %s\n", form.SpecialTeamsLabel[0].Caption.c_str(),
+                  form.SpecialCommand[7].Visible ? "timeout shown" : "no timeout");
+      s.KickBoxPictured = true;
+    }
     QPushButton* button = SpecialButton(window, QStringLiteral("Ready!"));
     if (button == nullptr) button = SpecialButton(window, {});
     if (button == nullptr) return false;

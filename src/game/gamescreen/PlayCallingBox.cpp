@@ -85,8 +85,15 @@ void ComputerCall(World& w) {
   GameState& g = w.game;
   PlayState& p = w.play;
   const LongCode situation = g.GameSituation;
+  GameView& view = *w.services.View;
   if (situation == "DEFENSE" || situation == "EXTRAPOINTDEFENSE") {
+    const int formation = p.DefensiveFormation;
     ChooseDefensiveCall(w);
+    // The coach's new formation or lineup shows before the play.
+    if (!DisplayOff(w) && (p.LineupChanged == "Y" || p.DefensiveFormation != formation)) {
+      view.DisplayFieldPlayers(w);
+      view.RefreshGameScreen(w);
+    }
     if (situation == "EXTRAPOINTDEFENSE") {
       RunExtraPointPlay(w);
       g.GameSituation = "KICKOFF";
@@ -114,6 +121,10 @@ void ComputerCall(World& w) {
     }
   } else if (situation == "OFFENSE" || situation == "EXTRAPOINTOFFENSE") {
     ChooseOffensiveCall(w);
+    if (!DisplayOff(w)) {
+      view.DisplayFieldPlayers(w);
+      view.RefreshGameScreen(w);
+    }
     p.LineupChanged = "N";
     const LongCode& call = p.OffensivePlayCall;
     if (call == "TIME-OFFENSE") {
@@ -121,6 +132,7 @@ void ComputerCall(World& w) {
       return;
     }
     if (call == "FG" || call == "FIELDGOAL") {
+      if (!DisplayOff(w)) view.DisplayFieldPlayers(w);
       g.GameSituation = "FIELDGOALRETURN";
     } else if (call == "PT") {
       p.OffensivePlayCall = "PUNTDEEP";

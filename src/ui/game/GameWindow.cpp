@@ -456,6 +456,11 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   specialLabel_ = new QLabel(specialPanel_);
   specialLabel_->setAlignment(Qt::AlignCenter);
   specialLabel_->setAutoFillBackground(true);
+  for (QLabel*& line : specialLines_) {
+    line = new QLabel(specialPanel_);
+    line->setAutoFillBackground(true);
+    line->setTextFormat(Qt::PlainText);
+  }
   for (int i = 1; i <= 7; ++i) {
     special_[i] = new QPushButton(specialPanel_);
     connect(special_[i], &QPushButton::clicked, this, [this, i] { Run([this, i] { form_.SpecialCommand_Click(i); }); });
@@ -581,6 +586,23 @@ void GameWindow::Sync() {
   colors.setColor(QPalette::Window, ToColor(label.BackColor == kNoColor ? kWhite : label.BackColor));
   colors.setColor(QPalette::WindowText, ToColor(label.ForeColor));
   specialLabel_->setPalette(colors);
+  // The lines beside the buttons line their figures up: a fixed-width face.
+  for (int i = 0; i <= 3; ++i) {
+    const Control& c = form_.SpecialTeamsLabel[i];
+    QLabel* line = specialLines_[i];
+    line->setGeometry(PixelRect(c));
+    line->setText(Shown(c.Caption));
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(std::max(6, static_cast<int>(c.FontSize * 96.0 / 72.0)));
+    font.setBold(true);
+    line->setFont(font);
+    QPalette linePalette = line->palette();
+    linePalette.setColor(QPalette::Window, ToColor(c.BackColor == kNoColor ? kWhite : c.BackColor));
+    linePalette.setColor(QPalette::WindowText, ToColor(c.ForeColor));
+    line->setPalette(linePalette);
+    line->setVisible(c.Visible && !c.Caption.empty());
+  }
   for (int i = 1; i <= 7; ++i) {
     const Control& c = form_.SpecialCommand[i];
     special_[i]->setGeometry(PixelRect(c));

@@ -165,6 +165,7 @@ class GameWindow final : public QWidget {
   QWidget* specialPanel_ = nullptr;
   QLabel* specialLabel_ = nullptr;
   QPushButton* special_[8] = {};
+  QLabel* specialLines_[4] = {};  // the return team's lines beside the buttons
   QWidget* spectatorPanel_ = nullptr;
   QPushButton* spectator_ = nullptr;
   CoverPanelWidget* cover_ = nullptr;  // the internet opponent's turn

@@ -17,6 +17,8 @@
 #include "fixtures/LeagueFixture.h"
 #include "fixtures/PlayClockFixture.h"
 #include "game/coach/ComputerCoach.h"
+#include "game/engine/flow/FlowCommon.h"
+#include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/Scoreboard.h"
@@ -704,8 +706,9 @@ TEST_F(FieldSnap, ScoreboardAtTheGamesMoments) {
 }
 
 // A return's second decision on the special-teams panel: the four buttons the controller offers
-// for it, not the first decision's six whose captions it leaves behind; the field-goal return's
-// "Timeout" and nowhere else. The field keeps the kick's players while the decision waits.
+// for it, not the first decision's six whose captions it leaves behind; the timeout of the
+// field-goal and punt returns and nowhere else. The field keeps the kick's players while the
+// decision waits.
 TEST_F(FieldSnap, AReturnsSecondDecisionOffersItsOwnButtons) {
   World& w = W();
   GameForm form(w);
@@ -724,7 +727,11 @@ TEST_F(FieldSnap, AReturnsSecondDecisionOffersItsOwnButtons) {
             {"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe", "Punt Return - Safe", "Watch Fake Punt", ""},
             {1, 2, 3, 4},
             {"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe"}},
-        Box{"PUNTRETURN", firstDecision, {1, 2, 3, 4, 5, 6}, {firstDecision.begin(), firstDecision.begin() + 6}},
+        Box{"PUNTRETURN",
+            firstDecision,
+            {1, 2, 3, 4, 5, 6},
+            {"Punt Return", "Punt Block", "Let Punt Roll", "Fair Catch", "Punt Return - Safe", "Watch Fake Punt",
+             "Timeout"}},
         Box{"FIELDGOALRETURN",
             {"Block Kick", "Watch Fakes", "Let Punt Roll", "Fair Catch", "", "", "Timeout"},
             {1, 2},
@@ -754,6 +761,224 @@ TEST_F(FieldSnap, AReturnsSecondDecisionOffersItsOwnButtons) {
   w.game.GameSituation = "PUNTRETURN-2";
   form.DisplayFieldPlayers();
   EXPECT_EQ(form.Field.ToText(), punt);
+}
+
+// The special-teams panel laid out for the window: the caption over the column of buttons, the
+// four lines right of the buttons 20 twips apart; at a kickoff the lines show the receiving
+// side's return team in its colours (each returner's real average and longest return, or his
+// touchdowns); the punt return offers its timeout while the defence has one, the clock runs and
+// no safety was scored; the punt return's second decision names the receiving side by its
+// abbreviation and the narration line it stopped at.
+TEST_F(FieldSnap, TheSpecialTeamsPanelsCaptionLinesAndTimeout) {
+  World& w = W();
+  GameForm form(w);
+  form.Width = 16800;
+  form.Height = 12000;
+  form.Form_Load();
+  const double H = form.FormHeightFactor;
+  const Control& caption = form.SpecialTeamPlayCallLabel;
+  EXPECT_NEAR(caption.Left, 91, 1e-9);
+  EXPECT_NEAR(caption.Top, 97 * H, 1e-9);
+  EXPECT_NEAR(caption.Width, 3077, 1e-9);
+  EXPECT_NEAR(caption.Height, 310 * H, 1e-9);
+  EXPECT_NEAR(caption.FontSize, 10 * H, 1e-9);
+  EXPECT_NEAR(form.SpecialCommand[1].Top, 97 * H + 1.5 * 310 * H, 1e-9);
+  EXPECT_NEAR(form.SpecialTeamsLabel[0].Top, 489 * H, 1e-9);
+  EXPECT_NEAR(form.SpecialTeamsLabel[3].Top, 489 * H + 3 * (310 * H + 20), 1e-9);
+  EXPECT_NEAR(form.SpecialTeamsLabel[2].Width, 4037, 1e-9);
+  EXPECT_NEAR(form.SpecialTeamsLabel[2].FontSize, 9 * H, 1e-9);
+  // The spectator's button: 1700 x 700, centred across its panel, its foot 500 above the panel's.
+  EXPECT_NEAR(form.SpectatorPauseCommand.Width, 1700, 1e-9);
+  EXPECT_NEAR(form.SpectatorPauseCommand.FontSize, 12 * H, 1e-9);
+  EXPECT_NEAR(form.SpectatorPauseCommand.Left + 850, form.SpectatorPicture.Width / 2, 1e-9);
+  EXPECT_NEAR(form.SpectatorPauseCommand.Bottom(), form.SpectatorPicture.Height - 500 * H, 1e-9);
+
+  // A kickoff to side 1: its three returners.
+  Side& receivers = S(1);
+  const int deep = receivers.KickReturners[1];
+  const int shortLeft = receivers.KickReturners[2];
+  const int shortRight = receivers.KickReturners[3];
+  ASSERT_TRUE(deep > 0 && shortLeft > 0 && shortRight > 0);
+  receivers.PlayerLastName[deep] = "Fairweather-Long";
+  receivers.PlayerLastName[shortLeft] = "Ames";
+  receivers.PlayerLastName[shortRight] = "Bo";
+  auto real = [&](int man, int returns, int yards, int longest, int touchdowns) {
+    StatLine& line = receivers.StatLines[1][man];
+    line.KickReturns = static_cast<std::uint8_t>(returns);
+    line.KickReturnYardage = static_cast<std::int16_t>(yards);
+    line.KickReturnLong = static_cast<std::int16_t>(longest);
+    line.KickReturnTouchdowns = static_cast<std::uint8_t>(touchdowns);
+  };
+  real(deep, 20, 487, 45, 0);
+  real(shortLeft, 8, 250, 98, 2);
+  real(shortRight, 0, 0, 0, 0);
+  w.play.OffenseSide = 1;
+  w.play.DefenseSide = 2;
+  w.screen.SpecialCommandCaptions[7] = "Timeout";
+  w.screen.SpecialCommandVisible[7] = 1;
+  struct Lines {
+    const char* Situation;
+    bool Shown;
+  };
+  for (const Lines& c : {Lines{"KICKOFF", true}, Lines{"KICKRETURN", true}, Lines{"KICKRETURN-2", true},
+                         Lines{"PUNT", false}, Lines{"FIELDGOAL", false}}) {
+    SCOPED_TRACE(c.Situation);
+    w.game.GameSituation = c.Situation;
+    form.SetFbPlayCallingBox();
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(form.SpecialTeamsLabel[i].Visible, c.Shown);
+    EXPECT_NEAR(form.SpecialTeamsLabel[0].Left, form.SpecialCommand[1].Right() + 200, 1e-9);
+    if (!c.Shown) continue;
+    EXPECT_FALSE(form.SpecialCommand[7].Visible);
+    EXPECT_EQ(form.SpecialTeamsLabel[0].Caption, "  " + Trim(receivers.SideTeamHeader.City.Get()) + " Return Team");
+    EXPECT_EQ(form.SpecialTeamsLabel[1].Caption, "  Deep - Fairweather-  24.4  Lg 45");
+    EXPECT_EQ(form.SpecialTeamsLabel[2].Caption, " Short - Ames          31.3   2 Td");
+    EXPECT_EQ(form.SpecialTeamsLabel[3].Caption, " Short - Bo             0.0  Lg 0");
+    const TeamMiscRecord& misc = w.league.TeamMisc[receivers.SideTeamNumber];
+    EXPECT_EQ(form.SpecialTeamsLabel[2].ForeColor, misc.HomeForeColor.Get());
+    EXPECT_EQ(form.SpecialTeamsLabel[2].BackColor, misc.HomeBackColor.Get());
+  }
+
+  // The punt return's timeout.
+  struct Timeout {
+    const char* Name;
+    int Left;
+    const char* ClockStopped;
+    const char* Safety;
+    bool Shown;
+  };
+  w.game.GameSituation = "PUNTRETURN";
+  w.screen.SpecialCommandVisible[7] = 0;
+  for (const Timeout& c : {Timeout{"Offered", 2, "N", "N", true}, Timeout{"NoneLeft", 0, "N", "N", false},
+                           Timeout{"ClockStopped", 2, "Y", "N", false}, Timeout{"AfterASafety", 1, "N", "Y", false}}) {
+    SCOPED_TRACE(c.Name);
+    w.game.TimeoutsLeft[w.play.DefenseSide] = c.Left;
+    w.game.ClockStopped = c.ClockStopped;
+    w.play.SafetyFlag = c.Safety;
+    form.SetFbPlayCallingBox();
+    EXPECT_EQ(form.SpecialCommand[7].Visible, c.Shown);
+    EXPECT_EQ(form.SpecialCommand[7].Caption, "Timeout");
+    EXPECT_NEAR(form.SpecialCommand[7].Left, form.SpecialTeamsLabel[0].Left, 1e-9);
+    EXPECT_NEAR(form.SpecialCommand[7].Top, form.SpecialCommand[1].Top, 1e-9);
+  }
+  w.play.SafetyFlag = "N";
+
+  // The second decision's caption.
+  NarrationState& n = w.narration;
+  n.PlayTextLines[4] = "  fielded at the 20 ";
+  const std::string receiving = Trim(S(w.play.DefenseSide).SideTeamHeader.City.Get());
+  for (int lines : {5, 3}) {
+    SCOPED_TRACE(lines);
+    n.PbpLineCount = lines;
+    w.game.GameSituation = "PUNTRETURN-2";
+    form.SetFbPlayCallingBox();
+    EXPECT_EQ(form.SpecialTeamPlayCallLabel.Caption,
+              lines > 3 ? SideAbbreviation(w, w.play.DefenseSide) + " (fielded at the 20)" : receiving + " Special Teams");
+  }
+}
+
+// A click on a special-teams button: only on the panel the person sees, offering its calls, and
+// not while a play is shown; a call takes the panel away (the roster steps keep it) and is
+// handed on with its number; the timeout keeps the panel and marks the defence's call; the
+// internet client calls nothing at the opening before it has seen the toss. (The client here
+// waits for its turn, so nothing is played after the click's own steps.)
+TEST_F(FieldSnap, TheSpecialTeamsButtonsHandOnTheirCall) {
+  World& w = W();
+  GameForm form(w);
+  form.Form_Load();
+  struct Case {
+    const char* Name;
+    const char* Situation;
+    int Button;
+    bool Caption;  // button 1 has a caption
+    bool Panel;    // the panel shows
+    int Busy;      // PlayShowBusy
+    long Seconds;  // of the first quarter
+    int CoinTossShown;
+    int Choice;  // SpecialTeamsChoice afterwards (9 untouched)
+    bool PanelAfter;
+    const char* DefensiveCall;
+  };
+  const Case cases[] = {
+      {"AKickoffCall", "KICKOFF", 2, true, true, 0, 600, 1, 2, false, "BASIC"},
+      {"TheTimeout", "PUNTRETURN", 7, true, true, 0, 600, 1, 9, true, "TIME-DEFENSE"},
+      {"ARosterStep", "GAMESTART-1", 3, true, true, 0, 900, 0, 3, true, "BASIC"},
+      {"NoCaptions", "KICKOFF", 2, false, true, 0, 600, 1, 9, true, "BASIC"},
+      {"PanelHidden", "KICKOFF", 2, true, false, 0, 600, 1, 9, false, "BASIC"},
+      {"PlayShown", "KICKOFF", 2, true, true, 1, 600, 1, 9, true, "BASIC"},
+      {"ClientBeforeTheToss", "KICKOFF", 2, true, true, 0, 900, 0, 9, true, "BASIC"},
+      {"ClientAfterTheToss", "KICKOFF", 2, true, true, 0, 900, 1, 2, false, "BASIC"},
+  };
+  w.net.InternetClientConnected = "Y";
+  w.net.InternetMyTurn = 0;
+  w.play.Quarter = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    w.game.GameSituation = c.Situation;
+    w.game.SpecialTeamsChoice = 9;
+    w.game.DefensiveCall = "BASIC";
+    w.game.QuarterSecondsLeft = c.Seconds;
+    w.screen.CoinTossShown = c.CoinTossShown;
+    w.narration.PlayShowBusy = c.Busy;
+    form.SpecialCommand[1].Caption = c.Caption ? "Kick Deep" : "";
+    form.SpecialTeamsFrame.Visible = c.Panel;
+    form.SpecialCommand_Click(c.Button);
+    EXPECT_EQ(w.game.SpecialTeamsChoice, c.Choice);
+    EXPECT_EQ(form.SpecialTeamsFrame.Visible, c.PanelAfter);
+    EXPECT_EQ(w.game.DefensiveCall, c.DefensiveCall);
+  }
+  w.net.InternetClientConnected = "N";
+  w.narration.PlayShowBusy = 0;
+}
+
+// The field-goal return's "Timeout" takes the defence's timeout: the kick waits, the offence
+// calls again.
+TEST_F(FieldSnap, TheFieldGoalReturnsTimeoutIsTakenNotKicked) {
+  World& w = W();
+  S(1).SideCoachType = "H";
+  S(2).SideCoachType = "H";
+  GameForm form(w);
+  form.Form_Load();
+  w.game.GameSituation = "FIELDGOALRETURN";
+  w.play.OffensivePlayCall = "FIELDGOAL";
+  w.game.TimeoutsLeft[2] = 3;
+  w.game.ClockStopped = "N";
+  w.screen.SpecialCommandCaptions[1] = "Block Kick";
+  w.screen.SpecialCommandCaptions[2] = "Watch Fakes";
+  w.screen.SpecialCommandCaptions[7] = "Timeout";
+  for (int i = 1; i <= 7; ++i) w.screen.SpecialCommandVisible[i] = i <= 2 ? 1 : 0;
+  form.SetFbPlayCallingBox();
+  ASSERT_TRUE(form.SpecialCommand[7].Visible);
+  const int score[3] = {0, w.game.Score[1], w.game.Score[2]};
+  form.SpecialCommand_Click(7);
+  EXPECT_EQ(w.game.TimeoutsLeft[2], 2);
+  EXPECT_EQ(w.game.GameSituation, "OFFENSE");
+  EXPECT_EQ(w.game.Score[1], score[1]);
+  EXPECT_EQ(w.game.Score[2], score[2]);
+}
+
+// "CPU" on a person's offence: the computer's call shows on the field before the play runs.
+TEST_F(FieldSnap, TheComputersCallForThePersonShowsBeforeThePlay) {
+  World& w = W();
+  class Moments final : public HeadlessGameView {
+   public:
+    explicit Moments(const World& w) : w_(w) {}
+    void DisplayFieldPlayers(World&) override { Seen.push_back(w_.game.GameSituation.Str() + " " + std::to_string(w_.game.PlayCount)); }
+    std::vector<std::string> Seen;
+
+   private:
+    const World& w_;
+  };
+  Moments view(w);
+  w.services.View = &view;
+  S(1).SideCoachType = "H";
+  S(2).SideCoachType = "C";
+  w.game.SkipGameDisplay = "N";
+  w.game.GameSituation = "OFFENSE";
+  const std::string before = "OFFENSE " + std::to_string(w.game.PlayCount);
+  ComputerCall(w);
+  ASSERT_FALSE(view.Seen.empty());
+  EXPECT_EQ(view.Seen.front(), before);
+  w.services.View = &w.services.HeadlessView;
 }
 
 // The roster steps before the kickoff: "Computer Set Roster" has the computer's general manager

@@ -517,31 +517,10 @@ void GameForm::ResizeGameForm() {
   PlayClockLabel.Height = 366 * H;
   PlayClockLabel.FontSize = 12 * H;
   // The special-teams panel: a caption, the seven buttons in a column, the return team's lines.
-  SpecialTeamPlayCallLabel.Left = 200 * W;
-  SpecialTeamPlayCallLabel.Top = 100 * H;
-  SpecialTeamPlayCallLabel.Width = OffenseFrame.Width - 400 * W;
-  SpecialTeamPlayCallLabel.Height = 400 * H;
-  SpecialTeamPlayCallLabel.FontSize = 12 * H;
-  for (int i = 1; i <= 7; ++i) {
-    Control& b = SpecialCommand[i];
-    b.Width = 3077 * W;
-    b.Height = 506 * H;
-    b.FontSize = 11 * H;
-    b.Left = 200 * W;
-    b.Top = SpecialTeamPlayCallLabel.Top + 1.5 * SpecialTeamPlayCallLabel.Height + (i - 1) * 1.1 * b.Height;
-  }
-  SpecialCommand[7].Top = SpecialCommand[4].Top;
-  for (int i = 0; i <= 3; ++i) {
-    Control& l = SpecialTeamsLabel[i];
-    l.Left = SpecialCommand[1].Left + SpecialCommand[1].Width + 200;
-    l.Width = OffenseFrame.Width - l.Left - 100 * W;
-    l.Height = 300 * H;
-    l.FontSize = 9 * H;
-    l.Top = SpecialCommand[1].Top + i * (l.Height + 40);
-  }
-  SpectatorPauseCommand.Width = 2400 * W;
+  LayoutSpecialTeamsPanel();
+  SpectatorPauseCommand.Width = 1700 * W;
   SpectatorPauseCommand.Height = 700 * H;
-  SpectatorPauseCommand.FontSize = 14 * H;
+  SpectatorPauseCommand.FontSize = 12 * H;
   SetupGameScreen();
   if (w_.game.GameStarted == "Y") PbpPicture.Visible = true;
 }
@@ -618,8 +597,9 @@ void GameForm::SetupGameScreen() {
     infoBar.FontSize = 9 * FormHeightFactor;
     Defense.LayoutDefensePanel(FormWidthFactor, FormHeightFactor, infoBar, 60 * FormHeightFactor);
   }
+  // The spectator's button: centred across its panel, its foot 500 above the panel's.
   SpectatorPauseCommand.Left = SpectatorPicture.Width / 2 - SpectatorPauseCommand.Width / 2;
-  SpectatorPauseCommand.Top = SpectatorPicture.Height / 2 - SpectatorPauseCommand.Height / 2;
+  SpectatorPauseCommand.Top = SpectatorPicture.Height - 500 * FormHeightFactor - SpectatorPauseCommand.Height;
   LayoutPlayHistoryPanel();  // the play-by-play history panel's buttons
   FieldPicture.Visible = true;
   DisplayFieldPlayers();
@@ -907,6 +887,12 @@ void GameForm::SetFbPlayCallingBox() {
                         : p.OffenseSide;
   Control& label = SpecialTeamPlayCallLabel;
   label.Caption = SideCity(std::clamp(named, 1, 2)) + " Special Teams";
+  // The punt return's second decision names the kicking side by its abbreviation and the line
+  // the punt's narration stopped at.
+  const int lines = w_.narration.PbpLineCount;
+  if (s == "PUNTRETURN-2" && lines > 3 && lines - 1 <= kNarrationLines) {
+    label.Caption = SideAbbreviation(w_, std::clamp(named, 1, 2)) + " (" + Trim(w_.narration.PlayTextLines[lines - 1]) + ")";
+  }
   if (s == "GAMESTART-1" || s == "GAMESTART-2") {
     const int side = s.Text().back() - '0';
     w_.scratch.LoopSide = side;
@@ -950,7 +936,7 @@ void GameForm::SetFbPlayCallingBox() {
     SpecialCommand[1].Caption = "Coin Toss";
     SpecialCommand[1].FontBold = true;
   }
-  for (int i = 0; i <= 3; ++i) SpecialTeamsLabel[i].Visible = false;
+  ShowSpecialTeamsLines(s);
   PlaceSpecialTeamsFrame();
   SpecialTeamsFrame.Visible = true;
   // In an internet game both machines open the box; the one whose turn it is not keeps it
@@ -989,12 +975,32 @@ void GameForm::SpecialCommand_Click(int index) {
     }
     return;
   }
-  if (PlayRunning() || Hourglass) return;
   const LongCode s = w_.game.GameSituation;
   if (s.StartsWith("KICK")) w_.game.AnthemPlayed = 1;
-  // A return man with no returns in his real season is asked about first ("Timeout" never asks).
-  if (index != 7 && !ReturnManConfirmed()) return;
-  w_.game.SpecialTeamsChoice = index;
+  if (PlayRunning() || Hourglass || w_.narration.PlayShowBusy == 1) return;
+  // Only a button of the panel the person sees, while it offers its calls.
+  if (SpecialCommand[1].Caption.empty() || !SpecialTeamsFrame.Visible) return;
+  if (index == 7) {
+    // The timeout keeps the panel and asks nothing about the return man.
+    w_.game.DefensiveCall = "TIME-DEFENSE";
+  } else {
+    GameState& g = w_.game;
+    // The anthem stops with the opening kick's first call.
+    if (g.SkipGameDisplay != "Y" && w_.play.Quarter == 1 && g.QuarterSecondsLeft == 900 &&
+        w_.program.BBsetup.NationalAnthem != 0) {
+      w_.services.Sound->Stop(SoundPlayer::Action);
+    }
+    // A return man with no returns in his real season is asked about first.
+    if (!ReturnManConfirmed()) return;
+    // The internet client calls nothing at the opening before it has seen the coin toss.
+    if (IsInternetClient(w_) && w_.play.Quarter == 1 && g.QuarterSecondsLeft == 900 && w_.screen.CoinTossShown == 0 &&
+        !s.StartsWith("GAMESTART")) {
+      return;
+    }
+    w_.services.Sound->Stop(SoundPlayer::Crowd);
+    if (!s.StartsWith("GAMESTART")) SpecialTeamsFrame.Visible = false;
+    g.SpecialTeamsChoice = index;
+  }
   FbPlayCallingBoxCommand();
 }
 

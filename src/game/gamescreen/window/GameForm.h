@@ -121,6 +121,11 @@ class GameForm {
   bool GameDayRosterReady(int side);
   void FbPlayCallingBoxCommand();
   void SpecialCommand_Click(int index);
+  // The special-teams panel's caption, buttons and lines laid out for the window's size; the
+  // lines at the buttons' right shown for the phase (a kickoff's return team, the punt
+  // return's timeout).
+  void LayoutSpecialTeamsPanel();
+  void ShowSpecialTeamsLines(const LongCode& situation);
   // The return-man question of a punt or kick return; false when the person answers No.
   bool ReturnManConfirmed();
   // The fake-punter warning of a punt return between two people.
