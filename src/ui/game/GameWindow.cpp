@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -374,7 +375,10 @@ void PbpWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void PbpWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor(244, 238, 222));
+  // The panel's background texture where the program has one.
+  const QPixmap texture = form_.PbpPicture.Picture.empty() ? QPixmap() : QPixmap(Shown(form_.PbpPicture.Picture));
+  if (texture.isNull()) p.fillRect(rect(), QColor(244, 238, 222));
+  else p.drawTiledPixmap(rect(), texture);
   p.setPen(QPen(QColor(90, 70, 40), 2));
   p.drawRect(rect().adjusted(1, 1, -2, -2));
   const QFont font = BoxFont(8.5, false);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -208,6 +209,40 @@ TEST(PlayHistoryPanel, TheMouseOverThePanelHidesTheHoverPanels) {
     EXPECT_FALSE(form.MouseOverBoxPicture.Visible);
     EXPECT_EQ(changes > 0, c.CardAfter != c.Card || c.BoxScore);
     form.Changed = nullptr;
+  }
+}
+
+// The panel's background: the program's texture when the window loads, then the warm or the
+// cold texture by the game's temperature (above 34 degrees warm); a missing picture leaves the
+// one the panel had.
+TEST(PlayHistoryPanel, TheBackgroundFollowsTheGamesTemperature) {
+  auto w = HistoryWorld();
+  test::TempFolder folder;
+  w->program.CurrentFolder = folder.Path();
+  auto write = [&](const std::string& name) {
+    std::ofstream(folder.Path() + name, std::ios::binary) << std::string(64, 'x');
+    return folder.Path() + name;
+  };
+  const std::string texture = write("FootballTexture.jpg");
+  const std::string warm = write("pbp texture warm.jpg");
+  w->play.GameTemperature = 20;
+  GameForm form(*w);
+  form.Width = 16800;
+  form.Height = 12000;
+  form.Form_Load();
+  EXPECT_EQ(form.PbpPicture.Picture, texture);  // no cold picture: the texture stays
+  struct Step {
+    int Temperature;
+    bool ColdWritten;
+    std::string Picture;
+  };
+  for (const Step& step : {Step{35, false, warm}, Step{34, false, warm}, Step{34, true, folder.Path() + "pbp texture cold.jpg"},
+                           Step{35, true, warm}}) {
+    SCOPED_TRACE(step.Temperature);
+    if (step.ColdWritten) write("pbp texture cold.jpg");
+    w->play.GameTemperature = step.Temperature;
+    form.SetupGameScreen();
+    EXPECT_EQ(form.PbpPicture.Picture, step.Picture);
   }
 }
 

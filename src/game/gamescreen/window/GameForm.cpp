@@ -8,6 +8,8 @@
 #include <utility>
 #include <fmt/format.h>
 
+#include "data/Folders.h"
+#include "data/PictureChoice.h"
 #include "data/Setup.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/flow/FlowCommon.h"
@@ -21,6 +23,7 @@
 #include "game/rosters/Lineups.h"
 #include "model/World.h"
 #include "support/Numbers.h"
+#include "support/RecordIO.h"
 #include "support/ScopedValue.h"
 #include "model/MediaPlayer.h"
 
@@ -247,6 +250,9 @@ void GameForm::Form_Load() {
   for (int i = 0; i <= 3; ++i) SpecialTeamsLabel[i].Visible = false;
   for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
   HidePbpMarkers();
+  // The play-by-play panel starts on the program's background texture.
+  const std::string texture = InCurrentFolder(w_, kTexturePicture);
+  PbpPicture.Picture = FileLengthOrZero(texture) > 0 ? texture : std::string();
   PlayClockLabel.Caption.clear();
   PlayClockLabel.Visible = false;
   SpectatorPauseCommand.Caption = "Pause";
@@ -528,6 +534,11 @@ void GameForm::ResizeGameForm() {
 void GameForm::SetupGameScreen() {
   if (Height < 1000) return;
   Hourglass = true;
+  // The play-by-play panel's background for the game's weather; a missing file leaves the one
+  // it had.
+  const std::string texture =
+      InCurrentFolder(w_, w_.play.GameTemperature > 34 ? "pbp texture warm.jpg" : "pbp texture cold.jpg");
+  if (FileLengthOrZero(texture) > 0) PbpPicture.Picture = texture;
   const double W = Width;
   const double H = Height;
   Picture1.Visible = true;
