@@ -12,6 +12,7 @@
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/scrimmage/ScrimmagePlay.h"
 #include "game/gamescreen/InGameDialogs.h"
+#include "model/InternetSides.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -147,9 +148,12 @@ void ComputerCall(World& w) {
   SetPlayBox(w);
 }
 
+// Over the internet a machine takes only the timeouts of the side it coaches.
+bool TimeoutSideOwned(const World& w, int side) { return !IsInternetGame(w) || MachineSide(w) == side; }
+
 void OffenseTimeoutCommandClick(World& w) {
   const int side = TimeoutSide(w, false);
-  if (side == 0 || !TimeoutAllowed(w, side)) return;
+  if (side == 0 || !TimeoutSideOwned(w, side) || !TimeoutAllowed(w, side)) return;
   w.services.View->ShowWindow(w, EngineWindow::TimeoutOptions);
   if (w.game.TimeoutRunoffChoice == -99) return;
   w.game.TimeoutCalled[side] = 1;
@@ -157,6 +161,7 @@ void OffenseTimeoutCommandClick(World& w) {
   w.play.OffensivePlayCall = "TIME-OFFENSE";
   w.screen.PlayClockHeld = "Y";
   if (IsInternetClient(w)) {
+    w.services.View->ShowCoverPanel(w, std::string(kOpponentCalling));
     w.services.Peer->SendOffenseCall(w);
     return;
   }
@@ -170,7 +175,7 @@ void OffenseTimeoutCommandClick(World& w) {
 
 void DefenseTimeoutCommandClick(World& w) {
   const int side = TimeoutSide(w, true);
-  if (side == 0 || !TimeoutAllowed(w, side)) return;
+  if (side == 0 || !TimeoutSideOwned(w, side) || !TimeoutAllowed(w, side)) return;
   const std::string question = RTrim(w.league.TeamTitles[w.sides[side].SideTeamNumber]) + " call timeout(" +
                                TrimStr(w.game.TimeoutsLeft[side]) + " left)?";
   if (w.services.Prompt->Ask(question, "Timeout?", MsgButtons::YesNo, MsgIcon::Question) != MsgYes) return;
@@ -183,6 +188,7 @@ void DefenseTimeoutCommandClick(World& w) {
   w.screen.PlayClockSeconds = 999;
   if (IsInternetClient(w)) {
     w.services.Peer->SendDefenseCall(w);
+    w.services.View->ShowCoverPanel(w, std::string(kOpponentViewing));
     return;
   }
   DispatchCalledPlay(w);

@@ -9,11 +9,13 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/Folders.h"
 #include "data/Setup.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/HoverBox.h"
@@ -58,6 +60,12 @@ class GameMenus : public test::SnapTest {
         teamNumbers.push_back(world.scratch.TeamNumber);
       });
     }
+    // The switches save the setup record into the league folder the window tests share: it is
+    // put back as it was, so that no later test starts from these switches' settings.
+    setupFile_ = InCurrentFolder(w, SetupFileName(w));
+    std::ifstream in(setupFile_, std::ios::binary);
+    setupBytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    setupExisted_ = static_cast<bool>(in) || !setupBytes_.empty();
     form = std::make_unique<GameForm>(w);
     form->Form_Load();
     form->PlayClockLabel.Visible = false;
@@ -65,6 +73,12 @@ class GameMenus : public test::SnapTest {
   void TearDown() override {
     form.reset();
     W().services.Prompt = before_;
+    if (setupExisted_) {
+      std::ofstream(setupFile_, std::ios::binary | std::ios::trunc) << setupBytes_;
+    } else {
+      std::error_code ignored;
+      std::filesystem::remove(setupFile_, ignored);
+    }
   }
   // What one entry did: 'o' it ran (a window opened, the clock held, the setting switched),
   // 'm' it told a message, 'b' one beep, 'B' two beeps, '.' nothing.
@@ -88,6 +102,9 @@ class GameMenus : public test::SnapTest {
 
  private:
   Prompter* before_ = nullptr;
+  std::string setupFile_;
+  std::string setupBytes_;
+  bool setupExisted_ = false;
 };
 
 // Every guarded entry in and out of each situation. The string lists, in order: the visitor's

@@ -140,6 +140,118 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"TimeoutPauseHoldsTheClock", 20, 0, 1, " Timeout ", 20, true}),
     [](const ::testing::TestParamInfo<ClockCase>& param) { return std::string(param.param.Name); });
 
+// Where the play clock does not count: under the match-up panel, under the penalty decision,
+// on the internet opponent's turn, in an internet league without the play clock (hidden); an
+// injury that stops no clock does not hold it. At zero on offence the play's lines are erased.
+TEST(PlayClock, WaitsWhereItMayNotCount) {
+  struct Case {
+    const char* Name;
+    bool Matchup;
+    bool Penalty;
+    const char* Hosting;
+    int MyTurn;
+    int LeagueClock;  // InternetPlayClock
+    int InjuryPause;
+    int InjuryNoStop;
+    int SecondsAfter;
+    bool Shown;
+  };
+  const Case cases[] = {
+      {"Counts", false, false, "N", 0, 0, 0, 0, 9, true},
+      {"UnderTheMatchupPanel", true, false, "N", 0, 0, 0, 0, 10, true},
+      {"UnderThePenaltyDecision", false, true, "N", 0, 0, 0, 0, 10, true},
+      {"TheOpponentsTurn", false, false, "Y", 0, 1, 0, 0, 10, true},
+      {"ThisMachinesTurn", false, false, "Y", 1, 1, 0, 0, 9, true},
+      {"NoInternetPlayClock", false, false, "Y", 1, 0, 0, 0, 10, false},
+      {"InjuryWithoutAStop", false, false, "N", 0, 0, 1, 1, 9, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::unique_ptr<World> w = League().MakeWorld();
+    World& world = *w;
+    GameForm form(world);
+    form.Form_Load();
+    test::StartPlayClock(world, form, "OFFENSE", 10);
+    form.Defense.MatchupPicture.Visible = c.Matchup;
+    form.Dialogs.Referee.Visible = c.Penalty;
+    world.net.InternetHosting = c.Hosting;
+    world.net.InternetMyTurn = c.MyTurn;
+    world.league.LeagueRules.InternetPlayClock = static_cast<std::uint8_t>(c.LeagueClock);
+    world.screen.InjuryClockPause = c.InjuryPause;
+    world.play.InjuryNoClockStop = c.InjuryNoStop;
+    form.Timer1_Timer();
+    EXPECT_EQ(world.screen.PlayClockSeconds, c.SecondsAfter);
+    EXPECT_EQ(form.PlayClockLabel.Visible, c.Shown);
+  }
+  // At zero on offence: the delay's lines start from nothing (its play waits for the clock).
+  std::unique_ptr<World> w = League().MakeWorld();
+  World& world = *w;
+  ManualFormClock clock;
+  world.services.Clock = &clock;
+  GameForm form(world);
+  form.Form_Load();
+  test::StartPlayClock(world, form, "OFFENSE", 1);
+  world.narration.PlayTextLines[1] = "the last play";
+  world.narration.PlayTextLines[7] = "its seventh line";
+  form.Timer1_Timer();
+  EXPECT_EQ(world.play.OffensivePlayCall, "DELAY");
+  EXPECT_EQ(world.narration.PlayTextLines[1], "");
+  EXPECT_EQ(world.narration.PlayTextLines[7], "");
+  world.services.Clock = nullptr;
+}
+
+// The running clock's label blinks in a half's last 150 seconds, on the panel that shows it:
+// hidden for 200 ms, shown for 600; not in the first and third quarters, with more time left,
+// with the clock stopped, nor on a stopped clock's red label.
+TEST(PlayClock, TheRunningClockBlinksLateInAHalf) {
+  struct Case {
+    const char* Name;
+    int Quarter;
+    long Seconds;
+    const char* Stopped;
+    bool Defence;
+    bool Red;
+    bool Blinks;
+  };
+  const Case cases[] = {
+      {"SecondQuarter", 2, 150, "N", false, false, true},  {"FourthQuarter", 4, 30, "N", false, false, true},
+      {"Overtime", 5, 100, "N", false, false, true},       {"OnDefence", 2, 120, "N", true, false, true},
+      {"FirstQuarter", 1, 100, "N", false, false, false},  {"ThirdQuarter", 3, 100, "N", false, false, false},
+      {"MoreTimeLeft", 2, 151, "N", false, false, false},  {"ClockStopped", 2, 100, "Y", false, false, false},
+      {"RedLabel", 4, 100, "N", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::unique_ptr<World> w = League().MakeWorld();
+    World& world = *w;
+    ManualFormClock clock;
+    world.services.Clock = &clock;
+    GameForm form(world);
+    form.Form_Load();
+    world.game.GameInProgress = "Y";
+    world.play.Quarter = c.Quarter;
+    world.game.QuarterSecondsLeft = c.Seconds;
+    world.game.ClockStopped = c.Stopped;
+    Control& label = c.Defence ? form.Defense.DefenseClockRunningLabel : form.ClockRunningLabel;
+    (c.Defence ? form.DefenseFrame : form.OffenseFrame).Visible = true;
+    label.Visible = true;
+    label.BackColor = c.Red ? kStatusRed : kClockRunningGreen;
+    // A first tick, then the timer it sets again for each next one.
+    std::string seen;
+    for (int ms = 0; ms <= 1100; ++ms) {
+      const bool before = label.Visible;
+      if (ms == 0) form.ClockRunningTimer_Timer();
+      else clock.Advance(1);
+      if (label.Visible != before) seen += std::to_string(ms) + (label.Visible ? "+" : "-") + " ";
+    }
+    EXPECT_EQ(seen, c.Blinks ? "0- 200+ 800- 1000+ " : "");
+    if (c.Blinks) {
+      EXPECT_EQ(form.Defense.DefenseClockRunningLabel.Visible, label.Visible);
+    }
+    world.services.Clock = nullptr;
+  }
+}
+
 // In its last five seconds (five down to one showing) the play clock closes an open scouting
 // report: the tick runs while the window shows, as the window's loop runs the game window's
 // timers.
@@ -981,6 +1093,54 @@ TEST_F(FieldSnap, TheComputersCallForThePersonShowsBeforeThePlay) {
   w.services.View = &w.services.HeadlessView;
 }
 
+// The scheduled game's step counts 10 a call and fires on the call that finds 90: the game goes
+// on with its next box (here the person's offence); nothing outside a scheduled game or over
+// the internet. The main menu's check of a menu choice beeps when the choice is refused.
+TEST_F(FieldSnap, TheScheduledGameStepAndTheMenuCheck) {
+  World& w = W();
+  S(1).SideCoachType = "H";
+  S(2).SideCoachType = "H";
+  GameForm form(w);
+  GameWindowView view(w);
+  view.Attach(&form);
+  w.services.View = &view;
+  form.Form_Load();
+  struct Case {
+    const char* Name;
+    const char* Scheduled;
+    const char* Hosting;
+    int Calls;
+    int Count;
+    const char* Fired;
+  };
+  for (const Case& c : {Case{"NineCalls", "Y", "N", 9, 90, "N"}, Case{"TheTenth", "Y", "N", 10, 100, "Y"},
+                        Case{"Eleven", "Y", "N", 11, 110, "Y"}, Case{"NotScheduled", "N", "N", 10, 0, "N"},
+                        Case{"OverTheInternet", "Y", "Y", 10, 0, "N"}}) {
+    SCOPED_TRACE(c.Name);
+    w.game.ScheduledGame = c.Scheduled;
+    w.net.InternetHosting = c.Hosting;
+    w.game.AutoStepCounter = 0;
+    w.game.AutoStepFired = "N";
+    w.game.GameSituation = "OFFENSE";
+    form.OffenseFrame.Visible = false;
+    for (int i = 0; i < c.Calls; ++i) form.ScheduledGameStep();
+    EXPECT_EQ(w.game.AutoStepCounter, c.Count);
+    EXPECT_EQ(w.game.AutoStepFired, c.Fired);
+    EXPECT_EQ(form.OffenseFrame.Visible, std::string(c.Fired) == "Y");
+  }
+  w.net.InternetHosting = "N";
+  w.game.ScheduledGame = "N";
+  for (const char* situation : {"OFFENSE", "OFFENSE-AUDIBLE"}) {
+    SCOPED_TRACE(situation);
+    w.game.GameSituation = situation;
+    const int beeps = w.services.Prompt->Beeps;
+    form.MainMenuGameFormShow(0);
+    // The refusal's own beep and the check's.
+    EXPECT_EQ(w.services.Prompt->Beeps - beeps, std::string(situation) == "OFFENSE" ? 0 : 2);
+  }
+  w.services.View = &w.services.HeadlessView;
+}
+
 // The roster steps before the kickoff: "Computer Set Roster" has the computer's general manager
 // set the side's game-day roster to the league's limit, counts it on the step's label and tells
 // it; "Adjust Roster" opens the roster window for the side (a beep while the program has none).
@@ -1165,6 +1325,47 @@ TEST(WatchedGame, PlaysToTheEndAsTheHeadlessGameDoes) {
       << " skip " << w.game.SkipGameDisplay << " speed " << w.program.BBsetup.CompVsCompSpeed.Get();
   EXPECT_EQ(test::GameDigest(w), game.Expected);
   EXPECT_FALSE(form.SpectatorPicture.Visible);
+}
+
+// The watched game waits while a window opened over it shows (the roster window, the player
+// window, the preferences, the penalty decision), and plays on once it has gone.
+TEST(WatchedGame, WaitsWhileAWindowOverItShows) {
+  WatchedWindowGame game;
+  World& w = game.w;
+  GameForm& form = game.form;
+  for (const char* caption : {"Ready!", "Ready!", "Coin Toss"}) {
+    for (int i = 1; i <= 7; ++i) {
+      if (form.SpecialCommand[i].Visible && form.SpecialCommand[i].Caption == caption) {
+        form.SpecialCommand_Click(i);
+        break;
+      }
+    }
+  }
+  ASSERT_EQ(form.SpectatorPauseCommand.Caption, "Continue");
+  form.SpectatorPauseCommand_Click();
+  for (long ms = 0; w.game.PlayCount < 4 && ms < 200000; ++ms) game.clock.Advance(1);
+  ASSERT_GE(w.game.PlayCount, 4);
+  WindowRegistry& windows = w.services.Windows;
+  struct Over {
+    const char* Name;
+    std::function<void(bool)> Show;
+  };
+  const Over overs[] = {{"Roster", [&](bool on) { windows.SetShowing(FormId::ROSTERFORM, on); }},
+                        {"Player", [&](bool on) { windows.SetShowing(FormId::PLAYERFORM, on); }},
+                        {"Preferences", [&](bool on) { windows.SetShowing(FormId::GAMESETUP, on); }},
+                        {"PenaltyDecision", [&](bool on) { form.Dialogs.Referee.Visible = on; }}};
+  for (const Over& over : overs) {
+    SCOPED_TRACE(over.Name);
+    // Between two plays, the window comes.
+    for (long ms = 0; form.PlayRunning() && ms < 200000; ++ms) game.clock.Advance(1);
+    over.Show(true);
+    const long plays = w.game.PlayCount;
+    game.clock.Advance(500);
+    EXPECT_EQ(w.game.PlayCount, plays);
+    over.Show(false);
+    for (long ms = 0; w.game.PlayCount == plays && ms < 200000; ++ms) game.clock.Advance(1);
+    EXPECT_GT(w.game.PlayCount, plays);
+  }
 }
 
 // A window opened over the game window and closed every other millisecond of the watched game:

@@ -320,7 +320,7 @@ void DefensePanel::ShowDefensivePlayCallingBox() {
                                      g.QuarterSecondsLeft < 60;
   DefenseClockRunningLabel.Caption = clock;
   if (g.ClockStopped == "N") {
-    DefenseClockRunningLabel.BackColor = Rgb(0, 255, 0);
+    DefenseClockRunningLabel.BackColor = kClockRunningGreen;
     DefenseClockRunningLabel.ForeColor = kBlack;
   } else {
     DefenseClockRunningLabel.BackColor = Rgb(255, 0, 0);

@@ -107,7 +107,7 @@ void ShowOffenseClockLabel(const World& w, Control& label, Control& timeout, boo
   const std::string clock = ClockMinutesSeconds(left);
   if (running) {
     label.Caption = "Clock Running " + clock;
-    label.BackColor = Rgb(0, 255, 0);
+    label.BackColor = kClockRunningGreen;
     label.ForeColor = kBlack;
   } else {
     label.Caption = "Clock Stopped " + clock;

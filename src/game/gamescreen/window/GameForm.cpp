@@ -1279,14 +1279,23 @@ void GameForm::Timer1_Timer() {
     Notify();
     return;
   }
-  if (HidePicture.Visible || StartsWith(g.GameSituation, "KICK")) return;
+  // Over the internet, a league without the play clock shows none.
+  if (IsInternetGame(w_) && w_.league.LeagueRules.InternetPlayClock == 0) {
+    screen.PlayClockLabelVisible = 0;
+    PlayClockLabel.Visible = false;
+  }
+  // The clock waits under the defence's timeout question, the cover and the match-up panel.
+  if (questionShown_ || HidePicture.Visible || Defense.MatchupPicture.Visible || StartsWith(g.GameSituation, "KICK")) {
+    Notify();
+    return;
+  }
   if ((!OffenseFrame.Visible && !DefenseFrame.Visible) || w_.narration.PlayShowBusy == 1) {
     screen.PlayClockLabelVisible = 0;
     PlayClockLabel.Visible = false;
     Notify();
     return;
   }
-  if (screen.InjuryClockPause == 1 && w_.net.InternetHosting != "Y") {
+  if (screen.InjuryClockPause == 1 && w_.net.InternetHosting != "Y" && w_.play.InjuryNoClockStop != 1) {
     PlayClockLabel.Caption = " Injury ";
     PlayClockLabel.ToolTip = "Clock is paused for injury replacements.";
   } else if (g.TimeoutJustCalled == 1) {
@@ -1295,8 +1304,10 @@ void GameForm::Timer1_Timer() {
   } else {
     PlayClockLabel.ToolTip.clear();
     if (screen.PlayClockSeconds < 0) PlayClockLabel.Caption = " :00 ";
+    // It counts only on this machine's turn, and not under the penalty decision.
     const bool counts = g.GameSituation != "EXTRAPOINT" && w_.play.TouchdownFlag != "Y" && PlayClockLabel.Visible &&
-                        screen.PlayClockShown == "Y";
+                        !Dialogs.Referee.Visible && screen.PlayClockShown == "Y" &&
+                        !(IsInternetGame(w_) && w_.net.InternetMyTurn == 0);
     if (counts) {
       --screen.PlayClockSeconds;
       PlayClockLabel.Caption = fmt::format(" :{:02} ", std::max(0, screen.PlayClockSeconds));
@@ -1307,6 +1318,7 @@ void GameForm::Timer1_Timer() {
       if (screen.PlayClockSeconds == 0 && g.GameSituation == "OFFENSE") {
         g.SpecialTeamsChoice = 1;
         w_.narration.PbpLineCount = 0;
+        for (int line = 1; line <= kNarrationLines; ++line) w_.narration.PlayTextLines[line].clear();
         w_.play.OffensivePlayCall = "DELAY";
         w_.game.DefensiveCall = "DELAY";
         g.GameSituation = "DEFENSE";
@@ -1379,13 +1391,42 @@ void GameForm::RunClockPlay() {
 }
 
 void GameForm::ClockRunningTimer_Timer() {
-  // The running-clock markers of the play-by-play panel come with the coaching panels; the
-  // timer has nothing to blink until then.
+  const GameState& g = w_.game;
+  const PlayState& p = w_.play;
+  if (w_.narration.PlayShowBusy == 1 || g.GameInProgress != "Y" || g.GameOverFlag == "Y" || g.QuarterSecondsLeft <= 0 ||
+      g.SkipGameDisplay == "Y" || g.ClockStopped == "Y") {
+    return;
+  }
+  // The running clock's labels blink in a half's last two and a half minutes, on the panel that
+  // shows them (they go with the panels at the next call).
+  Control& label = OffenseFrame.Visible ? ClockRunningLabel : Defense.DefenseClockRunningLabel;
+  if (!OffenseFrame.Visible && !DefenseFrame.Visible) return;
+  if (label.BackColor != kClockRunningGreen || g.QuarterSecondsLeft > 150 || !(p.Quarter == 2 || p.Quarter >= 4)) return;
+  label.Visible = !label.Visible;
+  Defense.DefenseClockRunningLabel.Visible = label.Visible;
+  if (w_.services.Clock != nullptr) {
+    FormClock& clock = *w_.services.Clock;
+    clock.Stop(blinkTimer_);
+    blinkTimer_ = clock.Start(label.Visible ? 600 : 200, [this] { ClockRunningTimer_Timer(); });
+  }
+  Notify();
+}
+
+bool GameForm::SpectatorWindowOpen() const {
+  const WindowRegistry& windows = w_.services.Windows;
+  if (windows.ModalDepth() != 0 || Dialogs.Referee.Visible || Dialogs.Challenge.Visible) return true;
+  for (FormId form : {FormId::ROSTERFORM, FormId::PLAYERFORM, FormId::STATREPORT, FormId::GAMESETUP, FormId::FBScout,
+                      FormId::GAMEDONEFORM}) {
+    if (windows.IsShowing(form)) return true;
+  }
+  return false;
 }
 
 void GameForm::SpectatorTimer_Timer() {
   GameState& g = w_.game;
   if (!SpectatorPicture.Visible || !BothComputer(w_) || g.GameStarted != "Y" || g.GameInProgress != "Y") return;
+  // The watched game waits while a window opened over it shows.
+  if (SpectatorWindowOpen()) return;
   if (w_.net.InternetHosting == "Y" || w_.net.InternetClientConnected == "Y") return;
   if (Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "INSTANT") return;
   if (SpectatorPauseCommand.Caption == "Continue") return;
@@ -1447,6 +1488,21 @@ void GameForm::SpectatorPauseCommand_Click() {
     w_.game.SpectatorStepTaken = "N";
     SetPlayBox(w_);
   });
+}
+
+void GameForm::ScheduledGameStep() {
+  GameState& g = w_.game;
+  if (IsInternetGame(w_) || g.ScheduledGame != "Y") return;
+  const int before = g.AutoStepCounter;
+  g.AutoStepCounter += 10;
+  if (before != 90) return;
+  g.AutoStepFired = "Y";
+  RunGame([this] { SetPlayBox(w_); });
+}
+
+void GameForm::MainMenuGameFormShow(int) {
+  CheckValidGameMenuChoice();
+  if (w_.screen.MenuChoiceValid != 1) w_.services.Prompt->Beep();
 }
 
 void GameForm::ZoomMenu_Click(int index) {

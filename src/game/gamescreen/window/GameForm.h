@@ -139,6 +139,12 @@ class GameForm {
   void SpectatorPauseCommand_Click();
   void ZoomMenu_Click(int index);
   void CheckValidGameMenuChoice();
+  // Procedures of the window that nothing in the program calls: the scheduled game's step
+  // (outside internet games each call counts 10; the call that finds 90 fires it and the game
+  // goes on with its next box) and the main menu's check of a game-window menu choice (a
+  // refused choice beeps; its argument means nothing).
+  void ScheduledGameStep();
+  void MainMenuGameFormShow(int ignored);
   bool PlayClockGuardRefuses() const;
 
   // --- Menus ------------------------------------------------------------------------------
@@ -406,6 +412,10 @@ class GameForm {
   // --- The clicks' guards and the windows they open ---
   bool TurnGuardRefuses();
   bool SpectatorGuardRefuses() const;
+  // A window over the watched game that holds its spectator's ticks (a modal window, the
+  // penalty and challenge dialogs, the roster, player, report, preferences, scouting and
+  // game-over windows).
+  bool SpectatorWindowOpen() const;
   bool TempoRuleRefuses();
   bool TempoRefusesUnmeasured();
   void OpenGamePlayerCard(int side, int player);
