@@ -25,6 +25,7 @@
 #include "game/gamescreen/window/GameForm.h"
 #include "platform/QtFormClock.h"
 #include "platform/QtPacer.h"
+#include "ui/game/AudibleDialogSkin.h"
 #include "ui/game/GameWindow.h"
 #include "ui/game/FieldPointer.h"
 #include "ui/game/TimeoutDialogs.h"
@@ -256,6 +257,29 @@ class GameWindowBinding : public QObject {
       for (int x = 0; x < panel.width(); ++x)
         if (panel.pixelColor(x, y) == QColor(255, 255, 0)) ++yellow;
     QVERIFY2(yellow > 20, "no flag marker painted");
+  }
+
+  // The audible window: the offence's logo and label over the accent line, the quarterback's
+  // stand-in picture beside his name, the read of the defence, the six lists of new plays.
+  void audibleWindowShowsTheQuarterbackAndTheRead() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    test::SetUpFixtureSnap(w);
+    test::PersonAgainstComputer(w);
+    w.game.GameSituation = "OFFENSE-AUDIBLE";
+    w.game.SkipGameDisplay = "Y";
+    w.play.OffensivePlayCall = "SHORT";
+    AudibleForm audible(w);
+    audible.Form_Activate();
+    QCOMPARE(QString::fromStdString(audible.QbImage.Caption), QStringLiteral("QbImage"));
+    AudibleDialog dialog(audible, *w.services.Prompt);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Keep(dialog, "AudibleDialog");
+    QCOMPARE(dialog.List(6)->count(), 3);
+    dialog.hide();
+    audible.Visible = false;
   }
 
   // A pass's play list over a team whose box is black: its help line ("Sack .. Run .. Dump ..")

@@ -871,6 +871,7 @@ void GameForm::SetFbPlayCallingBox() {
   }
   if (s == "OFFENSE-AUDIBLE" && humanOffense) {
     Audible.RunGame = [this](const std::function<void()>& step) { RunGame(step); };
+    Audible.TeamImage = Scoreboard.TeamImage[std::clamp(w_.play.OffenseSide, 1, 2)];
     Audible.Form_Activate();
     if (RunAudible) {
       RunAudible(Audible);
