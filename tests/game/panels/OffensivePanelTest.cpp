@@ -11,6 +11,7 @@
 #include "../window/SnapFixture.h"
 #include "game/finders/PlayPeople.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
+#include "game/gamescreen/window/UsagePage.h"
 #include "game/gamescreen/panels/PanelPeople.h"
 #include "support/Random.h"
 
@@ -974,6 +975,32 @@ TEST_F(OffensivePanel, TheClockLabelShowsLateInAHalfInTheClocksColours) {
     EXPECT_EQ(timeout.Visible, c.Timeout);
     EXPECT_EQ(timeout.Caption, "Timeout");
     EXPECT_FALSE(timeout.Enabled);  // as the panel's timeout button
+  }
+}
+
+// A player label's tip names him and his usage status in what his real season has: a back who
+// ran and caught, a quarterback who also ran, a receiver who only caught.
+TEST_F(OffensivePanel, PlayerLabelsTipTheirUsageStatus) {
+  World& w = W();
+  OffensivePanelForm& f = *panel_;
+  for (int slot = 1; slot <= 6; ++slot) {
+    SCOPED_TRACE(slot);
+    const int player = Offence(slot);
+    StatLine& real = S(1).StatLines[1][player];
+    real.RushAttempts = static_cast<std::int16_t>(slot == 1 || slot == 6 ? 80 : 0);
+    real.Receptions = static_cast<std::uint8_t>(slot <= 5 ? 30 : 0);
+    real.PassAttempts = static_cast<std::int16_t>(slot == 6 ? 300 : 0);
+  }
+  f.ShowOffensivePlayCallingBox();
+  for (int slot : {1, 3, 6}) {
+    SCOPED_TRACE(slot);
+    const int player = Offence(slot);
+    const UsageCells cells = PlayerUsageCells(w, 1, player);
+    std::string tip = Trim(S(1).PlayerFirstName[player]) + " " + SurnameOf(S(1), player) + " Usage Status:  ";
+    if (slot == 1) tip += "Rushing:" + cells.Run + "   Receiving:" + cells.Rec;
+    if (slot == 3) tip += "   Receiving:" + cells.Rec;
+    if (slot == 6) tip += "Rushing:" + cells.Run + "   Passing:" + cells.Pass;
+    EXPECT_EQ(f.PlayerLabel[slot].ToolTip, Trim(tip) + " ");
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "game/coach/ComputerCoach.h"
 #include "game/gamescreen/panels/PanelSupport.h"
+#include "game/gamescreen/window/UsagePage.h"
 #include "game/finders/Finders.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
@@ -118,6 +119,26 @@ void ShowOffenseClockLabel(const World& w, Control& label, Control& timeout, boo
   timeout.Visible = label.Visible && running && p.Quarter != 1 && p.Quarter != 3;
   timeout.Enabled = timeoutEnabled;
 }
+
+namespace {
+
+// A player label's tip: his name and how near he stands to the usage limits in what his real
+// season has (rushing, receiving, passing), as the information tab's "Use" page reads them.
+std::string UsageTipOf(World& w, int side, int player, const std::string& last) {
+  const Side& team = w.sides[side];
+  const int p = std::clamp(player, 1, kPlayersPerTeam);
+  std::string tip = " " + Trim(team.PlayerFirstName[p]) + " " + last + " Usage Status:  ";
+  if (IsRosterIndex(player)) {
+    const StatLine& real = team.StatLines[1][p];
+    const UsageCells cells = PlayerUsageCells(w, side, player);
+    if (real.RushAttempts != 0) tip += "Rushing:" + cells.Run;
+    if (real.Receptions != 0) tip += "   Receiving:" + cells.Rec;
+    if (real.PassAttempts != 0) tip += "   Passing:" + cells.Pass;
+  }
+  return Trim(tip) + " ";
+}
+
+}  // namespace
 
 OffensivePanelForm::OffensivePanelForm(World& w) : w_(w) {
   for (int i = 1; i <= 72; ++i) {
@@ -414,7 +435,7 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
     PlayerLabel[slot].Caption = caption;
     PlayerLabel[slot].BackColor = back;
     PlayerLabel[slot].ForeColor = text;
-    PlayerLabel[slot].ToolTip = " " + Trim(side.PlayerFirstName[std::clamp(player, 1, kPlayersPerTeam)]) + " " + last + " ";
+    PlayerLabel[slot].ToolTip = UsageTipOf(w, offense, player, last);
   }
   PlayListLabel.ForeColor = PlayListHeader.ForeColor = PlayListBottomLabel.ForeColor = text;
   PlayListLabel.BackColor = PlayListHeader.BackColor = PlayListBottomLabel.BackColor = back;
