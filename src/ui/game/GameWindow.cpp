@@ -481,6 +481,7 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   // --- Defensive play-calling panel ---
   defense_ = new DefensePanelWidget(form_.Defense, [this](const std::function<void()>& procedure) { Run(procedure); },
                                     this);
+  defense_->InfoBarClicked = [this] { Run([this] { form_.InfoBar_Click(); }); };
   BuildMenus();
   BuildHistoryButtons();  // the play-by-play history panel and the timeout windows
   form_.Changed = [this] { Sync(); };

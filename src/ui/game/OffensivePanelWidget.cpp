@@ -397,6 +397,7 @@ void OffensivePanelWidget::mousePressEvent(QMouseEvent* event) {
   if (OffPixels(f.OffenseComputerCommand).contains(at)) return run([this] { panel_.OffenseComputerCommand_Click(); });
   if (OffPixels(f.FgCommand).contains(at)) return run([this] { form_.FgCommand_Click(); });
   if (OffPixels(f.PuntCommand).contains(at)) return run([this] { form_.PuntCommand_Click(); });
+  if (OffPixels(f.OffenseInfoBar).contains(at)) return run([this] { form_.InfoBar_Click(); });
 }
 
 void OffensivePanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -978,6 +978,44 @@ TEST_F(OffensivePanel, TheClockLabelShowsLateInAHalfInTheClocksColours) {
   }
 }
 
+// A person's game plan may ask for the shotgun in a down and distance: the panel lines up in it
+// once a play (switched off again it stays off within the play), never while the offence leads
+// in the fourth quarter, and not for the computer's coach.
+TEST_F(OffensivePanel, TheGamePlansShotgunForAPersonOnceAPlay) {
+  World& w = W();
+  OffensivePanelForm& f = *panel_;
+  GamePlanRecord& plan = w.league.GamePlans[S(1).SideTeamNumber];
+  for (int t = 1; t <= 7; ++t)
+    for (int d = 1; d <= 4; ++d) plan.HumanShotgunFlags.At(t, d) = 0;
+  plan.HumanShotgunFlags.At(4, 3) = 1;  // 3rd and 6 to 8
+  struct Case {
+    const char* Name;
+    const char* Coach;
+    int Down, ToGo, Quarter, Own, Theirs;
+    const char* Shotgun;
+  };
+  for (const Case& c : {Case{"ThirdAndSeven", "H", 3, 7, 2, 0, 0, "Y"}, Case{"ThirdAndFive", "H", 3, 5, 2, 0, 0, "N"},
+                        Case{"SecondAndSeven", "H", 2, 7, 2, 0, 0, "N"}, Case{"LeadingInTheFourth", "H", 3, 7, 4, 10, 7, "N"},
+                        Case{"TrailingInTheFourth", "H", 3, 7, 4, 7, 10, "Y"}, Case{"LeadingInTheThird", "H", 3, 7, 3, 10, 7, "Y"},
+                        Case{"TheComputersCoach", "C", 3, 7, 2, 0, 0, "N"}}) {
+    SCOPED_TRACE(c.Name);
+    S(1).SideCoachType = c.Coach;
+    w.play.Down = c.Down;
+    w.play.YardsToGo = c.ToGo;
+    w.play.Quarter = c.Quarter;
+    w.game.Score[1] = c.Own;
+    w.game.Score[2] = c.Theirs;
+    w.play.ShotgunFlag = "N";
+    ++w.game.PlayCount;  // a new play
+    f.ShowOffensivePlayCallingBox();
+    EXPECT_EQ(w.play.ShotgunFlag, c.Shotgun);
+    // Switched off, the panel rebuilt within the play leaves it off.
+    w.play.ShotgunFlag = "N";
+    f.ShowOffensivePlayCallingBox();
+    EXPECT_EQ(w.play.ShotgunFlag, "N");
+  }
+}
+
 // A player label's tip names him and his usage status in what his real season has: a back who
 // ran and caught, a quarterback who also ran, a receiver who only caught.
 TEST_F(OffensivePanel, PlayerLabelsTipTheirUsageStatus) {

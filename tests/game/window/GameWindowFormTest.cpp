@@ -14,6 +14,7 @@
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/Golden.h"
+#include "fixtures/TempFolder.h"
 #include "fixtures/LeagueFixture.h"
 #include "fixtures/PlayClockFixture.h"
 #include "game/coach/ComputerCoach.h"
@@ -1139,6 +1140,54 @@ TEST_F(FieldSnap, TheScheduledGameStepAndTheMenuCheck) {
     EXPECT_EQ(w.services.Prompt->Beeps - beeps, std::string(situation) == "OFFENSE" ? 0 : 2);
   }
   w.services.View = &w.services.HeadlessView;
+}
+
+// Both panels' information bars: the information tab's scouting summary of the coming play,
+// black on the formation list's colour, else the team's line (city, nickname, coach, record) in
+// its colours; a click on a bar opens the scouting page.
+TEST_F(FieldSnap, TheInformationBarsShowTheScoutingSummaryOrTheClubLine) {
+  World& w = W();
+  S(1).SideCoachType = "H";
+  S(2).SideCoachType = "H";
+  test::TempFolder folder;  // the page chosen is saved with the setup
+  const std::string kept = w.program.CurrentFolder;
+  w.program.CurrentFolder = folder.Path();
+  GameForm form(w);
+  form.Form_Load();
+  for (int side = 1; side <= 2; ++side) {
+    TeamRecord& team = S(side).SideTeamHeader;
+    team.City = side == 1 ? "Metro" : "Harbor";
+    team.Nickname = side == 1 ? "Meteors" : "Harbor";
+    team.CoachName = side == 1 ? "Al Vance" : "Jo";
+    team.Wins = static_cast<std::uint8_t>(side == 1 ? 5 : 0);
+    team.Losses = static_cast<std::uint8_t>(side == 1 ? 3 : 0);
+    team.Ties = static_cast<std::uint8_t>(side == 1 ? 1 : 0);
+  }
+  struct Case {
+    const char* Summary;
+    std::string Offence;
+    std::string Defence;
+  };
+  for (const Case& c : {Case{"", "Metro Meteors - Al Vance     5-3-1", "Harbor"},
+                        Case{"(3rd, 4-5 to go)", "(3rd, 4-5 to go)", "(3rd, 4-5 to go)"}}) {
+    SCOPED_TRACE(c.Summary);
+    form.Info.ScoutingSummaryText = c.Summary;
+    w.game.GameSituation = "OFFENSE";
+    form.Offense.ShowOffensivePlayCallingBox();
+    w.game.GameSituation = "DEFENSE";
+    form.Defense.ShowDefensivePlayCallingBox();
+    EXPECT_EQ(form.Offense.OffenseInfoBar.Caption, c.Offence);
+    EXPECT_EQ(form.Defense.DefenseInfoBar.Caption, c.Defence);
+    const bool summary = std::string(c.Summary) != "";
+    EXPECT_EQ(form.Offense.OffenseInfoBar.ForeColor, summary ? kBlack : w.league.TeamMisc[S(1).SideTeamNumber].HomeForeColor.Get());
+    EXPECT_EQ(form.Defense.DefenseInfoBar.ForeColor, summary ? kBlack : w.league.TeamMisc[S(2).SideTeamNumber].HomeForeColor.Get());
+    EXPECT_FALSE(form.Offense.OffenseInfoBar.FontBold);
+  }
+  w.program.BBsetup.InfoTabPage = 1;
+  form.InfoBar_Click();
+  EXPECT_EQ(form.Info.Page, 8);
+  EXPECT_EQ(int{w.program.BBsetup.InfoTabPage}, 8);
+  w.program.CurrentFolder = kept;
 }
 
 // The roster steps before the kickoff: "Computer Set Roster" has the computer's general manager

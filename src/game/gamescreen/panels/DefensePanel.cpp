@@ -412,20 +412,13 @@ void DefensePanel::ShowDefensivePlayCallingBox() {
   const TeamRecord& record = w.sides[defense].SideTeamHeader;
   const std::string city = Trim(record.City.Get());
   DefPlayCallTeamLabel.Caption = city;
-  std::string info = city;
-  const std::string nickname = Trim(record.Nickname.Get());
-  if (nickname != city) info += " " + nickname;
-  const std::string coach = Trim(record.CoachName.Get());
-  if (coach.size() > 2) info += " - " + coach;
-  const int won = record.Wins, lost = record.Losses, tied = record.Ties;
-  if (won + lost + tied > 0) {
-    info += "     " + std::to_string(won) + "-" + std::to_string(lost);
-    if (tied != 0) info += "-" + std::to_string(tied);
-  }
+  // The information bar: the scouting summary of the coming play where the information tab has
+  // one, black on the formation list's colour; else the team's line in its colours.
+  const std::string summary = ScoutingSummary ? ScoutingSummary() : std::string();
   DefenseInfoBar.FontBold = false;
-  DefenseInfoBar.Caption = info;
-  DefenseInfoBar.ForeColor = DpTeamText(w, defense);
-  DefenseInfoBar.BackColor = DpTeamBack(w, defense);
+  DefenseInfoBar.Caption = summary.empty() ? panel::ClubLine(record) : summary;
+  DefenseInfoBar.ForeColor = summary.empty() ? DpTeamText(w, defense) : kBlack;
+  DefenseInfoBar.BackColor = summary.empty() ? DpTeamBack(w, defense) : kNoColor;
   DefPlayCallTeamLabel.ForeColor = DpTeamBack(w, defense);
   DefPlayCallTeamLabel.BackColor = DpTeamText(w, defense);
   for (int i = 0; i <= 8; ++i) {

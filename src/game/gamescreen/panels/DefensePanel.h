@@ -65,6 +65,9 @@ class DefensePanel {
   void DefenseLineupCommand_Click();
   // Shows the lineup window modally (the game window sets it; without it nothing opens).
   std::function<void()> RunLineupWindow;
+  // The information tab's scouting summary of the coming play (empty for none); the game
+  // window sets it.
+  std::function<std::string()> ScoutingSummary;
   // A click on "The Offense Is Not Running A Play": the basic defence is called at once.
   void OffenseNotRunningPlayLabel_Click();
 

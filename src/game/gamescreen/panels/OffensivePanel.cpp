@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "game/coach/ComputerCoach.h"
+#include "game/coach/CoachRules.h"
 #include "game/gamescreen/panels/PanelSupport.h"
 #include "game/gamescreen/window/UsagePage.h"
 #include "game/finders/Finders.h"
@@ -251,6 +252,20 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
     p.Down = 1;
     p.YardsToGo = 10;
   }
+  // A person's game plan may ask for the shotgun in this down and distance: once a play, so
+  // that he can switch it off again, and not while his offence leads late in the game.
+  const std::pair<std::uint64_t, long> thisPlay{g.GameIdentity, g.PlayCount};
+  if (shotgunPlanPlay_ != thisPlay) {
+    shotgunPlanPlay_ = thisPlay;
+    const int defense = p.DefenseSide;
+    const bool leadingLate = p.Quarter >= 4 && g.Score[std::clamp(defense, 1, 2)] < g.Score[offense];
+    const int toGo = coach::ToGoBucket(p.YardsToGo, 5);
+    if (side.SideCoachType == "H" && !leadingLate && PlanOfSide(w, offense).HumanShotgunFlags.At(toGo, p.Down) == 1 &&
+        p.ShotgunFlag != "Y") {
+      p.ShotgunFlag = "Y";
+      if (!DisplayOff(w)) w.services.View->DisplayFieldPlayers(w);
+    }
+  }
   // The on look of the options.
   HighlightBackColor = back;
   HighlightForeColor = text;
@@ -444,9 +459,13 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
   PlayHelpLabel.ForeColor = text;
   PlayHelpLabel.BackColor = back;
   PlayListBox.BackColor = misc.ThirdColor.Get() > 16777215 ? kBlack : misc.ThirdColor.Get();
-  OffenseInfoBar.Caption = SideCity(w, offense);
-  OffenseInfoBar.ForeColor = text;
-  OffenseInfoBar.BackColor = back;
+  // The information bar: the scouting summary of the coming play where the information tab has
+  // one, black on the formation list's colour; else the team's line in its colours.
+  const std::string summary = ScoutingSummary ? ScoutingSummary() : std::string();
+  OffenseInfoBar.FontBold = false;
+  OffenseInfoBar.Caption = summary.empty() ? panel::ClubLine(side.SideTeamHeader) : summary;
+  OffenseInfoBar.ForeColor = summary.empty() ? text : kBlack;
+  OffenseInfoBar.BackColor = summary.empty() ? back : OffensePlatoonList.BackColor;
   ShowWideAndBlockerMarks();
   SpecialFormationsList.ListIndex = p.SpecialFormation >= 0 && p.SpecialFormation <= 6 ? p.SpecialFormation : -1;
   p.EstimatingPlay = 1;

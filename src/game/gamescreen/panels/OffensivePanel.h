@@ -7,8 +7,10 @@
 // formulas in estimate mode and draws where they draw, so a scripted sequence of calls made
 // here replays a game exactly.
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/FormControls.h"
@@ -200,12 +202,17 @@ class OffensivePanelForm {
   std::function<bool()> PlayClockShown;
   // Shows the lineup window modally for the offence's team on its first tab.
   std::function<void()> RunLineupWindow;
+  // The information tab's scouting summary of the coming play (empty for none); the game
+  // window sets it.
+  std::function<std::string()> ScoutingSummary;
   // Places the skill players' pictures again after the field's boxes moved.
   std::function<void()> SkillPicturesMoved;
   // Called after every change the skin must show.
   std::function<void()> Changed;
 
  private:
+  // The play (game and plays shown so far) whose panel applied the game plan's shotgun.
+  std::pair<std::uint64_t, long> shotgunPlanPlay_{0, -1};
   void Notify();
   void ShowKickList(const KickChoiceList& list, bool fieldGoal);
   // The kick lists' box stands right of the Punt button at the panel's bottom; a player's

@@ -97,6 +97,9 @@ GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), Q
   Offense.PlayClockShown = [this] { return PlayClockLabel.Visible; };
   Offense.Changed = [this] { Notify(); };
   Offense.SkillPicturesMoved = [this] { DisplaySkillPlayerImages(); };
+  // The panels' information bars show the information tab's scouting summary.
+  Offense.ScoutingSummary = [this] { return Info.ScoutingSummaryText; };
+  Defense.ScoutingSummary = [this] { return Info.ScoutingSummaryText; };
   Offense.RunLineupWindow = [this] {
     WindowRegistry& windows = w_.services.Windows;
     if (windows.Has(FormId::FBLineup)) windows.Open(w_, FormId::FBLineup);
@@ -700,6 +703,8 @@ void GameForm::InfoTab_Click(int page) {
   RefreshGameScreen();
   LocalRefreshOnly = 0;
 }
+
+void GameForm::InfoBar_Click() { InfoTab_Click(8); }
 
 // --- The hover card of the field's player boxes ---
 void GameForm::ShowHoverCard(const char* kind, int index, int side, int player, bool offence) {

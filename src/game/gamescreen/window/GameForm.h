@@ -228,6 +228,8 @@ class GameForm {
   InfoTabView Info;
   // A click on a page of the information tab: the page is remembered in the preferences.
   void InfoTab_Click(int page);
+  // A click on either panel's information bar opens the scouting page ("Sct").
+  void InfoBar_Click();
   // 1 while the information tab's own refresh runs: the host sends no scoreboard for it.
   int LocalRefreshOnly = 0;
   void DisplayInfoTab();
