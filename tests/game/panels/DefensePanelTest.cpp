@@ -333,6 +333,106 @@ TEST_F(DefensePanelTest, ANewQuarterbackIsAnnouncedAfterTheFirstPanel) {
                                Trim(S(1).PlayerLastName[backup]) + "\n\n");
 }
 
+// The new-quarterback alert follows its preference, and its memory belongs to one game.
+TEST_F(DefensePanelTest, TheQuarterbackAlertFollowsItsPreferenceAndTheGame) {
+  World& w = W();
+  const int starter = Offence(6);
+  int backup = 0;
+  for (int p = 1; p <= kPlayersPerTeam && backup == 0; ++p) {
+    if (p != starter && !Trim(S(1).PlayerLastName[p]).empty()) backup = p;
+  }
+  struct Case {
+    const char* Name;
+    int Preference;
+    bool NewGame;
+    std::size_t Told;
+  };
+  for (const Case& c : {Case{"On", 1, false, 1}, Case{"Off", 0, false, 0}, Case{"OnInTheNextGame", 1, true, 0}}) {
+    SCOPED_TRACE(c.Name);
+    w.program.BBsetup.QbChangeAlert = static_cast<std::uint8_t>(c.Preference);
+    w.program.BBsetup.SkillPlayerAlert = 0;
+    S(1).OffenseLineups[3][6] = starter;
+    Open(FormationWithBacks(4));
+    S(1).OffenseLineups[3][6] = backup;
+    if (c.NewGame) ++w.game.GameIdentity;
+    const std::size_t before = prompter_.Shown().size();
+    Open(FormationWithBacks(4));
+    EXPECT_EQ(prompter_.Shown().size() - before, c.Told);
+    ++w.game.GameIdentity;  // the next case starts a game of its own
+  }
+  S(1).OffenseLineups[3][6] = starter;
+}
+
+// From the alert's quarter on, the skill players the defence has not seen are announced once,
+// with their real season's running and catching; players seen before that quarter never are;
+// nothing in a blowout or before the offence has run a play.
+TEST_F(DefensePanelTest, SkillPlayersAreAnnouncedOnceFromTheAlertsQuarter) {
+  World& w = W();
+  w.program.BBsetup.QbChangeAlert = 0;
+  w.program.BBsetup.SkillPlayerAlert = 2;  // "Beginning 2nd Quarter"
+  // Nobody of the offence has played this season or this game, but for the quarterback's runs.
+  for (int p = 1; p <= kPlayersPerTeam; ++p) {
+    S(1).PlayerRatings[p].OffensiveSnaps[2] = 0;
+    S(1).StatLines[3][p] = StatLine{};
+  }
+  const int qb = Offence(6);
+  S(1).StatLines[3][qb].RushAttempts = 3;
+  const int back = Offence(1);
+  StatLine& real = S(1).StatLines[1][back];
+  real.RushAttempts = 120;
+  real.RushYards = 540;
+  real.RushLong = 41;
+  real.RushTouchdowns = 4;
+  real.Receptions = 0;
+  struct Case {
+    const char* Name;
+    int Quarter;
+    const char* Blowout;
+    bool NewGame;
+    bool Told;
+  };
+  for (const Case& c : {Case{"FirstQuarter", 1, "N", true, false}, Case{"SeenBefore", 2, "N", false, false},
+                        Case{"SecondQuarter", 2, "N", true, true}, Case{"OnceOnly", 2, "N", false, false},
+                        Case{"Blowout", 3, "Y", true, false}}) {
+    SCOPED_TRACE(c.Name);
+    if (c.NewGame) ++w.game.GameIdentity;
+    w.play.Quarter = c.Quarter;
+    // The situation's own classifier tells a blowout, from the score.
+    const bool blowout = std::string(c.Blowout) == "Y";
+    w.game.Score[1] = 0;
+    w.game.Score[2] = blowout ? 90 : 0;
+    const std::size_t before = prompter_.Shown().size();
+    Open(FormationWithBacks(4));
+    ASSERT_EQ(prompter_.Shown().size() - before, c.Told ? 1u : 0u) << LastTitle() << ": " << LastMessage();
+    if (!c.Told) continue;
+    EXPECT_EQ(LastTitle(), "New Player Alert!");
+    const std::string line = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][1].Str() + " " +
+                             Trim(S(1).PlayerFirstName[back]) + " " +
+                             Trim(S(1).PlayerLastName[back]) + "\n\nRushing: 120-540  4.5   Lg: 41  TD: 4\n\n";
+    EXPECT_EQ(LastMessage().substr(0, line.size()), line);
+  }
+  w.game.Score[2] = 0;
+  w.program.BBsetup.SkillPlayerAlert = 0;
+}
+
+// The panel's lists take the preferences' colour and small fonts.
+TEST_F(DefensePanelTest, TheListsTakeThePreferencesColourAndFonts) {
+  World& w = W();
+  struct Case {
+    int Colour;
+    bool Small;
+    long Back;
+  };
+  for (const Case& c : {Case{0, false, kWhite}, Case{4, false, Rgb(0, 255, 255)}, Case{1, true, Rgb(255, 255, 0)}}) {
+    SCOPED_TRACE(c.Colour);
+    w.program.BBsetup.DefensePlayListColor = c.Colour;
+    w.program.BBsetup.DefenseListSmallFonts = static_cast<std::uint8_t>(c.Small ? 1 : 0);
+    Open(FormationWithBacks(4));
+    EXPECT_EQ(panel_->KeyList.BackColor, c.Back);
+    EXPECT_EQ(panel_->KeyList.FontSize == 7, c.Small);
+  }
+}
+
 // --- Coverage choices ---------------------------------------------------------------------------
 
 TEST_F(DefensePanelTest, CoverageListSetsTypeDepthAndDoubling) {

@@ -100,6 +100,7 @@ GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), Q
   // The panels' information bars show the information tab's scouting summary.
   Offense.ScoutingSummary = [this] { return Info.ScoutingSummaryText; };
   Defense.ScoutingSummary = [this] { return Info.ScoutingSummaryText; };
+  Defense.WindowShown = [this] { return Visible; };
   Offense.RunLineupWindow = [this] {
     WindowRegistry& windows = w_.services.Windows;
     if (windows.Has(FormId::FBLineup)) windows.Open(w_, FormId::FBLineup);
