@@ -1,5 +1,8 @@
 #include "ui/game/OffensivePanelWidget.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -398,6 +401,69 @@ void OffensivePanelWidget::mousePressEvent(QMouseEvent* event) {
   if (OffPixels(f.FgCommand).contains(at)) return run([this] { form_.FgCommand_Click(); });
   if (OffPixels(f.PuntCommand).contains(at)) return run([this] { form_.PuntCommand_Click(); });
   if (OffPixels(f.OffenseInfoBar).contains(at)) return run([this] { form_.InfoBar_Click(); });
+}
+
+// The tips of what the mouse rests on: the play-list box's options over what lies under the
+// box, the play labels and the specials', the player labels and their marks, the options, the
+// clock's controls and the kick buttons.
+const Control* OffensivePanelWidget::TipAt(QPoint at) const {
+  const OffensivePanelForm& f = panel_;
+  auto tipped = [](const Control& c) { return c.Visible && !c.ToolTip.empty(); };
+  if (f.PlayListBox.Visible) {
+    for (int i : {2, 5, 16, 4}) {
+      if (tipped(f.OffOption[i]) && BoxControlRect(f.OffOption[i]).contains(at)) return &f.OffOption[i];
+    }
+    if (OffPixels(f.PlayListBox).contains(at)) return nullptr;
+  }
+  if (f.OffenseSpecialsPicture.Visible) {
+    for (int i = 50; i <= 64; ++i) {
+      if (tipped(f.OffLabel[i]) && PlayLabelRect(i).contains(at)) return &f.OffLabel[i];
+    }
+  }
+  for (int i = 1; i <= 49; ++i) {
+    if (tipped(f.OffLabel[i]) && PlayLabelRect(i).contains(at)) return &f.OffLabel[i];
+  }
+  for (int i : {71, 72}) {
+    if (tipped(f.OffLabel[i]) && PlayLabelRect(i).contains(at)) return &f.OffLabel[i];
+  }
+  for (int k = 1; k <= 6; ++k) {
+    if (tipped(f.PlayerLabel[k]) && PlayerLabelRect(k).contains(at)) return &f.PlayerLabel[k];
+  }
+  for (int k = 1; k <= 3; ++k) {
+    if (tipped(f.RbWideCheck[k]) && OffPixels(f.RbWideCheck[k]).contains(at)) return &f.RbWideCheck[k];
+    if (tipped(f.TeWideCheck[k]) && OffPixels(f.TeWideCheck[k]).contains(at)) return &f.TeWideCheck[k];
+  }
+  for (int k = 1; k <= 5; ++k) {
+    if (tipped(f.ExtraPassBlockerLabel[k]) && OffPixels(f.ExtraPassBlockerLabel[k]).contains(at))
+      return &f.ExtraPassBlockerLabel[k];
+  }
+  for (int i : {1, 3, 15, 12, 8, 13}) {
+    if (tipped(f.OffOption[i]) && OffPixels(f.OffOption[i]).contains(at)) return &f.OffOption[i];
+  }
+  const QPoint inClock = OffPixels(f.ClockRunningFrame).topLeft();
+  for (int i : {14, 11, 9, 6, 7}) {
+    if (tipped(f.OffOption[i]) && OffPixels(f.OffOption[i], inClock).contains(at)) return &f.OffOption[i];
+  }
+  for (const Control* c : {&f.HurryCheck, &f.SlowCheck}) {
+    if (tipped(*c) && OffPixels(*c, inClock).contains(at)) return c;
+  }
+  for (const Control* c : {&f.FgCommand, &f.PuntCommand}) {
+    if (tipped(*c) && OffPixels(*c).contains(at)) return c;
+  }
+  return nullptr;
+}
+
+bool OffensivePanelWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const Control* c = TipAt(help->pos());
+  if (c == nullptr) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), ToQt(c->ToolTip), this);
+  }
+  return true;
 }
 
 void OffensivePanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {

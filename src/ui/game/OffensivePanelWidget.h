@@ -37,12 +37,15 @@ class OffensivePanelWidget final : public QWidget {
   QFont PlayListFont() const;
   // Runs a procedure of the model as an event of the window (errors told, then repainted).
   std::function<void(const std::function<void()>&)> Run;
+  // The control whose tip shows at a point (nullptr where none has one).
+  const Control* TipAt(QPoint at) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;  // the controls' tips
 
  private:
   int RowHeight() const;

@@ -259,6 +259,32 @@ class GameWindowBinding : public QObject {
     QVERIFY2(yellow > 20, "no flag marker painted");
   }
 
+  // The offensive panel shows its controls' tips where the mouse rests: an option's, a player
+  // label's usage status, a play label's, nothing over a bare spot of the panel.
+  void offensivePanelShowsItsControlsTips() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    test::SetUpFixtureSnap(w);
+    test::PersonAgainstComputer(w);
+    GameForm form(w);
+    GameWindow window(form, w);
+    QVERIFY(ShowSized(window, form, 1280, 800));
+    w.game.GameSituation = "OFFENSE";
+    form.SetFbPlayCallingBox();
+    window.Sync();
+    OffensivePanelForm& panel = form.Offense;
+    OffensivePanelWidget* offence = window.OffensePanel();
+    QCOMPARE(offence->TipAt(offence->ControlRect(panel.OffOption[1]).center()), &panel.OffOption[1]);
+    QCOMPARE(QString::fromStdString(panel.OffOption[1].ToolTip), QStringLiteral(" Move the Quarterback to shotgun position. "));
+    const Control* player = offence->TipAt(offence->PlayerLabelRect(3).center());
+    QCOMPARE(player, &panel.PlayerLabel[3]);
+    QVERIFY(panel.PlayerLabel[3].ToolTip.find(" Usage Status:  ") != std::string::npos);
+    panel.OffLabel[11].ToolTip = " Warning: Close To Abusing This Play ";
+    QCOMPARE(offence->TipAt(offence->PlayLabelRect(11).center()), &panel.OffLabel[11]);
+    QCOMPARE(offence->TipAt(QPoint(1, offence->height() - 2)), nullptr);
+  }
+
   // The audible window: the offence's logo and label over the accent line, the quarterback's
   // stand-in picture beside his name, the read of the defence, the six lists of new plays.
   void audibleWindowShowsTheQuarterbackAndTheRead() {

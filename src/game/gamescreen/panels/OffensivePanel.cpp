@@ -31,6 +31,25 @@ constexpr long kBasicBack = 14737632;
 const char* const kOptionCaptions[17] = {"",          "Shot",      "Play Action", "Pistol", "Run Counter", "Qb Must Pass",
                                          "Head OB",   "Stay IN",   "Motion",      "Play Safe", "",         "Hard Count",
                                          "Strong-L",  "Audible",   "No Huddle",   "Roll",     "Route +"};
+// The options' tips (the strong side's is replaced by the side in force once the panel shows).
+const char* const kOptionTips[17] = {
+    "",
+    " Move the Quarterback to shotgun position. ",
+    " Fake a handoff before dropping back to pass. ",
+    " Move the Quarterback to Pistol position. ",
+    " RB misdirects the defense with a first step in the opposite direction.  ",
+    " Require the Quarterback to pass instead of running. ",
+    " Run out of bounds to stop the clock. May result in lower yardage. ",
+    " Stay in bounds to keep the clock running. May result in lower yardage. ",
+    " Send a player in motion before the snap of the ball.  Increases opportunity for an audible. ",
+    " Pass cautiously to avoid interceptions, run safely to avoid contact. ",
+    "",
+    " Attempt to draw the defense offside with a hard snap count. ",
+    " Switch the Tight End location. ",
+    " Request an opportunity to audible to a different play before the snap of the ball. ",
+    " Proceed to the next play without a huddle. ",
+    " Roll The QB Outside Before Passing. ",
+    " Extend the length of all pass routes. "};
 
 bool IsPunt(const LongCode& c) { return c == "PUNTDEEP" || c == "PUNTSIDELINE" || c == "PUNTPOOCH"; }
 bool IsPunt(std::string_view c) { return c == "PUNTDEEP" || c == "PUNTSIDELINE" || c == "PUNTPOOCH"; }
@@ -149,6 +168,7 @@ OffensivePanelForm::OffensivePanelForm(World& w) : w_(w) {
   }
   for (int i = 1; i <= 16; ++i) {
     OffOption[i].Caption = kOptionCaptions[i];
+    OffOption[i].ToolTip = kOptionTips[i];
     OffOption[i].Visible = i != 10;
     OffOption[i].BackColor = kPlainBack;
   }
