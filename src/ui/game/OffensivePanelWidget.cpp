@@ -47,6 +47,7 @@ OffensivePanelWidget::OffensivePanelWidget(GameForm& form, QWidget* parent)
     : QWidget(parent), form_(form), panel_(form.Offense) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
 }
 
 QRect OffensivePanelWidget::ControlRect(const Control& c) const { return OffPixels(c); }
@@ -464,6 +465,34 @@ bool OffensivePanelWidget::event(QEvent* event) {
     QToolTip::showText(help->globalPos(), ToQt(c->ToolTip), this);
   }
   return true;
+}
+
+void OffensivePanelWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->pos();
+  const OffensivePanelForm& f = panel_;
+  int label = 0;
+  if (!(f.PlayListBox.Visible && OffPixels(f.PlayListBox).contains(at))) {
+    // The specials picture lies over the play labels while it shows.
+    for (int i = 50; i <= 64 && label == 0 && f.OffenseSpecialsPicture.Visible; ++i) {
+      if (f.OffLabel[i].Visible && PlayLabelRect(i).contains(at)) label = i;
+    }
+    for (int i = 1; i <= 72 && label == 0; ++i) {
+      if (i >= 50 && i <= 64) continue;
+      if (f.OffLabel[i].Visible && PlayLabelRect(i).contains(at)) label = i;
+    }
+    for (int k = 1; k <= 6 && label == 0; ++k) {
+      if (PlayerLabelRect(k).contains(at)) label = 100 + k;
+    }
+  }
+  if (label == hovered_) return;
+  hovered_ = label;
+  if (label == 0) return;
+  auto step = [this, label] {
+    if (label > 100) panel_.PlayerLabel_MouseMove(label - 100);
+    else panel_.OffLabel_MouseMove(label);
+  };
+  if (Run) Run(step);
+  else step();
 }
 
 void OffensivePanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -44,6 +44,7 @@ class OffensivePanelWidget final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;  // the lists opened by the mouse
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;  // the controls' tips
 
@@ -58,6 +59,9 @@ class OffensivePanelWidget final : public QWidget {
   int RowAt(QPoint point) const;
   GameForm& form_;
   OffensivePanelForm& panel_;
+  // The label the mouse last rested on (play label n, or player label as 100 + slot; 0 none):
+  // the model hears of a move only when the label changes.
+  int hovered_ = 0;
 };
 
 }  // namespace tf

@@ -1016,6 +1016,50 @@ TEST_F(OffensivePanel, TheGamePlansShotgunForAPersonOnceAPlay) {
   }
 }
 
+// The preference "Display Offensive Play Box": with "Click Play or Player" a click on a player
+// label opens his list and the mouse over it nothing; with "Mouse Over Play or Player" the mouse
+// opens it (once for the label it rests on, the field's hover card going) and a click nothing.
+TEST_F(OffensivePanel, PlayerListsOpenByClickOrByTheMouseAsThePreferenceSays) {
+  World& w = W();
+  OffensivePanelForm& f = *panel_;
+  int cardsHidden = 0;
+  f.HideHoverCard = [&cardsHidden] { ++cardsHidden; };
+  struct Case {
+    const char* Name;
+    int Mode;  // OffensePlayCallList
+    bool Click;
+    bool Opens;
+    int CardsHidden;
+  };
+  for (const Case& c : {Case{"ClickInClickMode", 0, true, true, 0}, Case{"MouseInClickMode", 0, false, false, 0},
+                        Case{"MouseInMouseMode", 1, false, true, 1}, Case{"ClickInMouseMode", 1, true, false, 0}}) {
+    SCOPED_TRACE(c.Name);
+    w.program.BBsetup.OffensePlayCallList = static_cast<std::uint8_t>(c.Mode);
+    f.ShowOffensivePlayCallingBox();
+    f.PlayListBox.Visible = false;
+    f.OffensePlayListMode = "";
+    f.LastPlayerLabelIndex = 0;
+    cardsHidden = 0;
+    if (c.Click) f.PlayerLabel_Click(3);
+    else f.PlayerLabel_MouseMove(3);
+    EXPECT_EQ(f.PlayListBox.Visible, c.Opens);
+    EXPECT_EQ(f.OffensePlayListMode, c.Opens ? "PLAYER" : "");
+    EXPECT_EQ(cardsHidden, c.CardsHidden);
+    if (!c.Opens) continue;
+    EXPECT_EQ(f.SelectedPlayerSlot, 3);
+    // Resting on the same label opens it no further; another label does.
+    f.PlayListBox.Visible = false;
+    if (!c.Click) {
+      f.PlayerLabel_MouseMove(3);
+      EXPECT_FALSE(f.PlayListBox.Visible);
+      f.PlayerLabel_MouseMove(5);
+      EXPECT_TRUE(f.PlayListBox.Visible);
+      EXPECT_EQ(f.SelectedPlayerSlot, 5);
+    }
+  }
+  w.program.BBsetup.OffensePlayCallList = 0;
+}
+
 // A player label's tip names him and his usage status in what his real season has: a back who
 // ran and caught, a quarterback who also ran, a receiver who only caught.
 TEST_F(OffensivePanel, PlayerLabelsTipTheirUsageStatus) {

@@ -283,6 +283,20 @@ class GameWindowBinding : public QObject {
     panel.OffLabel[11].ToolTip = " Warning: Close To Abusing This Play ";
     QCOMPARE(offence->TipAt(offence->PlayLabelRect(11).center()), &panel.OffLabel[11]);
     QCOMPARE(offence->TipAt(QPoint(1, offence->height() - 2)), nullptr);
+    // With the lists opened by the mouse, resting on a play label opens its list, and on a
+    // player label his.
+    w.program.BBsetup.OffensePlayCallList = 1;
+    QVERIFY(!panel.PlayListBox.Visible);
+    test::MovePointerTo(offence, offence->PlayLabelRect(11).center());
+    QVERIFY(panel.PlayListBox.Visible);
+    QCOMPARE(QString::fromStdString(panel.OffensePlayListMode), QStringLiteral("PLAY"));
+    panel.ClosePlayListBox();
+    window.Sync();
+    test::MovePointerTo(offence, offence->PlayerLabelRect(4).center());
+    QVERIFY(panel.PlayListBox.Visible);
+    QCOMPARE(QString::fromStdString(panel.OffensePlayListMode), QStringLiteral("PLAYER"));
+    QCOMPARE(panel.SelectedPlayerSlot, 4);
+    w.program.BBsetup.OffensePlayCallList = 0;
   }
 
   // The audible window: the offence's logo and label over the accent line, the quarterback's

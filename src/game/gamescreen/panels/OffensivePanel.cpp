@@ -518,10 +518,26 @@ void OffensivePanelForm::PlayerLabel_Click(int slot) {
   if (slot < 1 || slot > 6 || w_.narration.PlayShowBusy == 1) return;
   ExpandedLabel.ToolTip = " Expand/collapse play call list. ";
   OffenseSpecialsPicture.Visible = false;
+  // With the lists opened by the mouse over a label, a click opens nothing.
+  if (w_.program.BBsetup.OffensePlayCallList != 0) return;
+  OpenPlayerList(slot);
+}
+
+void OffensivePanelForm::OpenPlayerList(int slot) {
   OffensePlayListMode = "PLAYER";
   SelectedPlayerSlot = slot;
-  LastPlayerLabelIndex = 0;
+  LastPlayerLabelIndex = slot;
   ShowPlayerPlayList();
+}
+
+// The mouse over a player label opens his list in the mouse-over preference, once for the label
+// it rests on; the field's hover card goes.
+void OffensivePanelForm::PlayerLabel_MouseMove(int slot) {
+  if (slot < 1 || slot > 6 || w_.narration.PlayShowBusy == 1) return;
+  if (w_.program.BBsetup.OffensePlayCallList != 1) return;
+  if (HideHoverCard) HideHoverCard();
+  if (slot == LastPlayerLabelIndex) return;
+  OpenPlayerList(slot);
 }
 
 void OffensivePanelForm::SpecialsPlayLabel_Click() {

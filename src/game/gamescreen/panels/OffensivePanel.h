@@ -146,6 +146,9 @@ class OffensivePanelForm {
   void OffLabel_Click(int label);
   void OffLabel_MouseMove(int label);
   void PlayerLabel_Click(int slot);
+  void PlayerLabel_MouseMove(int slot);
+  // Hides the field's hover card (and redraws the field's players); the game window sets it.
+  std::function<void()> HideHoverCard;
   void SpecialsPlayLabel_Click();
   void XOffenseSpecialsLabel_Click();
   // A click on a row (0-based) of the play list; a double click; a key on the list.
@@ -211,6 +214,7 @@ class OffensivePanelForm {
   std::function<void()> Changed;
 
  private:
+  void OpenPlayerList(int slot);
   // The play (game and plays shown so far) whose panel applied the game plan's shotgun.
   std::pair<std::uint64_t, long> shotgunPlanPlay_{0, -1};
   void Notify();

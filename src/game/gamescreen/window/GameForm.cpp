@@ -101,6 +101,14 @@ GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), Q
   Offense.ScoutingSummary = [this] { return Info.ScoutingSummaryText; };
   Defense.ScoutingSummary = [this] { return Info.ScoutingSummaryText; };
   Defense.WindowShown = [this] { return Visible; };
+  // The mouse over a player label takes the field's hover card away.
+  Offense.HideHoverCard = [this] {
+    if (!Hover.PlayerPictureBox.Visible) return;
+    Hover.PlayerPictureBox.Visible = false;
+    Hover.MouseOverUsageWarningLabel.Visible = false;
+    if (w_.program.BBsetup.FieldLayout == 0) DisplayFieldPlayers();
+    Notify();
+  };
   Offense.RunLineupWindow = [this] {
     WindowRegistry& windows = w_.services.Windows;
     if (windows.Has(FormId::FBLineup)) windows.Open(w_, FormId::FBLineup);
