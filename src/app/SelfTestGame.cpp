@@ -66,6 +66,8 @@
 #include "ui/game/GameExitDialogs.h"
 #include "ui/game/GameExtraDialogs.h"
 #include "ui/game/GameWindow.h"
+#include "ui/game/HoverCard.h"
+#include "ui/common/GridView.h"
 #include "ui/game/InGameDialogSkins.h"
 #include "ui/game/InfoTabsSkin.h"
 #include "ui/game/OffensivePanelWidget.h"
@@ -397,6 +399,16 @@ void HoverThenPlayByPlay(SelfTestDrive& drive, const std::shared_ptr<PersonSideS
                                              (static_cast<double>(box->Top) + static_cast<double>(box->Height) / 2) * scale.y()));
         window->Sync();
         const bool shown = form.Hover.PlayerPictureBox.Visible;
+        // The card lies in front of the grids over the field.
+        bool inFront = true;
+        if (HoverCard* card = window->findChild<HoverCard*>(); card != nullptr && card->isVisible()) {
+          const QObjectList& stack = window->children();
+          for (GridView* grid : window->findChildren<GridView*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (grid->isVisible() && grid->geometry().intersects(card->geometry()) && stack.indexOf(grid) > stack.indexOf(card))
+              inFront = false;
+          }
+        }
+        std::printf("hover card in front of the grids: %s\n", inFront ? "yes" : "no");
         drive.Picture(*window, "GameWindow-hover-card");
         QWidget* pbp = window->PlayByPlay();
         MovePointer(pbp, QPointF(pbp->width() / 2.0, pbp->height() / 3.0));

@@ -262,6 +262,7 @@ drive_coach() {
     GameWindow-coached GameWindow-highlight-box Dialog-CoinTossDialog EndGameQuestion ResumeChoices GameWindow-resumed \
     GameWindow-resumed-left GameWindow-hover-card GameWindow-pbp-under-the-pointer GameWindow-kickoff-return-team
   grep -qE "^kickoff box:   .+ Return Team \| no timeout$" "$work/coach.log" || fail "no kickoff box with its return team"
+  grep -qx "hover card in front of the grids: yes" "$work/coach.log" || fail "the grids over the field cover the hover card"
   grep -qx "hover card: shown; the pointer over the play-by-play panel: card gone" "$work/coach.log" ||
     fail "the hover card stayed with the pointer over the play-by-play panel"
   grep -q "^person: play row " "$work/coach.log" || fail "no play called from the offensive panel's list"

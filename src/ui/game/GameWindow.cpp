@@ -437,7 +437,8 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   info_ = new InfoTabWidget(this);
   connect(info_, &InfoTabWidget::PageClicked, this, [this](int page) { Run([this, page] { form_.InfoTab_Click(page); }); });
   // --- The hover card of the field's player boxes ---
-  hover_ = new HoverCard(form_.Hover, field_);
+  // The card lies over the field and the grids over it: a child of the window, not the field.
+  hover_ = new HoverCard(form_.Hover, this);
   BuildClicks();  // the "Use" page's grids and the clicks on the field, grids and scoreboard
   // A mouse move shows again only what the model changed (it says so through Changed).
   pbp_->Moved = [this] { RunEvent(*w_.services.Prompt, [this] { form_.PbpPicture_MouseMove(); }); };
@@ -572,7 +573,7 @@ void GameWindow::Sync() {
     inset_[g]->raise();
   }
   const QPointF fieldScale = field_->PixelsPerTwip();
-  hover_->Sync(fieldScale.x(), fieldScale.y());
+  hover_->Sync(fieldScale.x(), fieldScale.y(), field_->geometry().topLeft());
   // --- The box-score hover panel ---
   place(boxHover_, form_.MouseOverBoxPicture);
   boxHover_->Show(form_.BoxScoreHoverLines);
