@@ -575,12 +575,16 @@ TEST_F(DefensePanelTest, SwappingTheEndsTwiceRestoresTheLineup) {
 TEST_F(DefensePanelTest, OverusedBlitzersAreMarked) {
   struct Case {
     const char* Name;
+    int Rating;  // his blitz rating
     int Blitzes;
+    int Plays;            // the team's defensive plays on his record
     int BaseLinebackers;  // 4: the team's base defence has four linebackers
     bool Overused;
   };
-  for (const Case& c : {Case{"ThirtyPerCent", 6, 3, false}, Case{"ThirtyFivePerCent", 7, 3, true},
-                        Case{"FourLinebackerBase", 7, 4, false}}) {
+  // At rating 7 the least count of blitzes is half the rating, 3.5: three blitzes are too few.
+  for (const Case& c : {Case{"ThirtyPerCent", 4, 6, 20, 3, false}, Case{"ThirtyFivePerCent", 4, 7, 20, 3, true},
+                        Case{"FourLinebackerBase", 4, 7, 20, 4, false}, Case{"HalfTheRatingNotReached", 7, 3, 5, 3, false},
+                        Case{"HalfTheRatingPassed", 7, 4, 5, 3, true}}) {
     SCOPED_TRACE(c.Name);
     SetUp();
     World& w = W();
@@ -595,9 +599,9 @@ TEST_F(DefensePanelTest, OverusedBlitzersAreMarked) {
     const int table = MappedDefenseFormation(w, 2, formation);
     const int slot = w.program.Formations.FormationLinemen[table] + 1;
     const int player = S(2).DefenseLineups[formation][slot];
-    S(2).PlayerExtras[player].PassRush = 4;
+    S(2).PlayerExtras[player].PassRush = c.Rating;
     S(2).PlayerRatings[player].Blitzes[3] = c.Blitzes;
-    S(2).PlayerRatings[player].TeamDefensivePlays[3] = 20;
+    S(2).PlayerRatings[player].TeamDefensivePlays[3] = c.Plays;
     panel_->ShowBlitzers();
     const std::string& entry = panel_->BlitzList.Items.at(0);
     EXPECT_EQ(entry.back() == '!', c.Overused) << entry;

@@ -365,7 +365,8 @@ void DefensePanel::ShowBlitzers() {
     if (blitzes > 0) entry += " " + std::to_string(static_cast<long>(std::lround(rate))) + "%";
     double limit = std::clamp(3.0 * rating + 20, 20.0, 40.0);
     if (fourBackers) limit *= 1.2;
-    const int least = std::clamp(rating / 2, 3, 5);
+    // Half the rating, not rounded: at an odd rating the last half blitz is one more.
+    const double least = std::clamp(rating / 2.0, 3.0, 5.0);
     if (rate > limit && blitzes >= least) {
       entry += "!";
       BlitzList.ToolTip = " (!)Indicates overused blitzer. ";
