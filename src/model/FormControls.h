@@ -41,6 +41,7 @@ struct Control {
   TextAlign Alignment = TextAlign::Left;
   bool Border = false;
   std::string Picture{};  // the picture file shown; empty for none
+  bool FontItalic = false;
 
   double Right() const { return Left + Width; }
   double Bottom() const { return Top + Height; }

@@ -21,10 +21,11 @@ QRect OffPixels(const Control& c, QPoint origin = {}) {
                std::max(1, static_cast<int>(c.Width / 15)), std::max(1, static_cast<int>(c.Height / 15)));
 }
 
-QFont OffFont(double points, bool bold, bool fixed = false) {
+QFont OffFont(double points, bool bold, bool fixed = false, bool italic = false) {
   QFont font(fixed ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans"));
   font.setPixelSize(std::max(6, static_cast<int>(points * 96.0 / 72.0)));
   font.setBold(bold);
+  font.setItalic(italic);
   return font;
 }
 
@@ -37,7 +38,7 @@ void OffPaint(QPainter& p, const Control& c, QPoint origin, Qt::Alignment align 
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
   p.setPen(c.Enabled ? ToColor(c.ForeColor) : QColor(150, 150, 150));
-  p.setFont(OffFont(c.FontSize, c.FontBold));
+  p.setFont(OffFont(c.FontSize, c.FontBold, false, c.FontItalic));
   p.drawText(r.adjusted(2, 0, -2, 0), static_cast<int>(align | Qt::AlignVCenter), ToQt(c.Caption));
 }
 

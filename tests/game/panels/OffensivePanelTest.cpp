@@ -840,6 +840,26 @@ TEST_F(OffensivePanel, KickButtonsOpenTheirListsInThePlayListBox) {
   }
 }
 
+// Over the internet the field-goal button and the special formations are this machine's only
+// in its turn.
+TEST_F(OffensivePanel, TheFieldGoalListAndSpecialFormationsWaitForTheTurn) {
+  for (int turn : {0, 1}) {
+    SCOPED_TRACE(turn);
+    OffensivePanelForm& f = *panel_;
+    W().net.InternetHosting = "Y";
+    W().net.InternetMyTurn = turn;
+    W().play.Quarter = 1;
+    W().play.SpecialFormation = 0;
+    f.ClosePlayListBox();
+    f.FgCommand.Enabled = true;
+    f.HurryCheck.Enabled = false;
+    f.FgCommand_Click();
+    EXPECT_EQ(f.PlayListBox.Visible, turn == 1);
+    f.SpecialFormationsList_Click(5);
+    EXPECT_EQ(W().play.SpecialFormation, turn == 1 ? 5 : 0);
+  }
+}
+
 // "No Play" lets the clock run: asked first only while the offence trails, a No keeps the
 // panel, a Yes or no question hands "NO-PLAY" to the game.
 TEST_F(OffensivePanel, NoPlayAsksOnlyATrailingOffence) {
@@ -1130,6 +1150,27 @@ TEST_F(OffensivePanel, OverusedPlaysWarmTheirLabels) {
     EXPECT_EQ(p.TrackerPenalty, 2);
     EXPECT_EQ(p.ExpectedRunPercent, 47);
   }
+}
+
+// The basic categories read grey and slanted, the plays upright; the play list's close and
+// expand marks take the offence's text colour.
+TEST_F(OffensivePanel, BasicCategoriesAreSlantedAndTheListMarksTakeTheTeamsText) {
+  const long text = W().league.TeamMisc[S(1).SideTeamNumber].HomeForeColor.Get();
+  ASSERT_NE(text, kBlack);
+  panel_->ShowOffensivePlayCallingBox();
+  struct Case {
+    int Label;
+    bool Italic;
+    long Back;
+  };
+  for (const Case& c : {Case{1, true, 14737632}, Case{10, true, 14737632}, Case{11, false, kWhite}}) {
+    SCOPED_TRACE(c.Label);
+    EXPECT_EQ(panel_->OffLabel[c.Label].FontItalic, c.Italic);
+    EXPECT_EQ(panel_->OffLabel[c.Label].BackColor, c.Back);
+    EXPECT_EQ(panel_->OffLabel[c.Label].ForeColor, kBlack);
+  }
+  EXPECT_EQ(panel_->XPlayBoxCommand.ForeColor, text);
+  EXPECT_EQ(panel_->ExpandedLabel.ForeColor, text);
 }
 
 TEST_F(OffensivePanel, TheFormationListFollowsTheTempoAndWhatOpensIt) {

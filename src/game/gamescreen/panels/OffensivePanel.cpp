@@ -119,6 +119,12 @@ void KeepOriginalCallAtTheLine(World& w) {
   SetPlayBox(w);
 }
 
+bool NotThisMachinesTurn(World& w) {
+  if (!PanelInternetGame(w)) return false;
+  w.services.Peer->ShowInternetTurnStatus(w);
+  return w.net.InternetMyTurn == 0;
+}
+
 void ShowOffenseClockLabel(const World& w, Control& label, Control& timeout, bool timeoutEnabled) {
   const PlayState& p = w.play;
   const GameState& g = w.game;
@@ -310,6 +316,8 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
     Control& label = OffLabel[i];
     label.Enabled = true;
     label.ForeColor = kBlack;
+    // The basic categories stand apart from the plays: grey and slanted.
+    label.FontItalic = i <= 10;
     if (i <= 10) {
       label.BackColor = kBasicBack;
     } else {
@@ -473,6 +481,7 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
     PlayerLabel[slot].ToolTip = UsageTipOf(w, offense, player, last);
   }
   PlayListLabel.ForeColor = PlayListHeader.ForeColor = PlayListBottomLabel.ForeColor = text;
+  XPlayBoxCommand.ForeColor = ExpandedLabel.ForeColor = text;
   PlayListLabel.BackColor = PlayListHeader.BackColor = PlayListBottomLabel.BackColor = back;
   // The help line ("Sack .. Run .. Dump ..") stands on the box's own colour, which can be as
   // dark as any text: it takes the team's pair, as the title and the bottom label do.
@@ -601,6 +610,7 @@ void OffensivePanelForm::PuntCommand_Click() {
 
 void OffensivePanelForm::FgCommand_Click() {
   if (!FgCommand.Enabled || w_.narration.PlayShowBusy == 1) return;
+  if (NotThisMachinesTurn(w_)) return;
   // The clock runs while its tempo box may be ticked.
   if (!FieldGoalCommandAllowed(w_, HurryCheck.Enabled)) return;
   OffensePlayListMode = "PLAY";
