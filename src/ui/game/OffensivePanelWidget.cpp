@@ -107,7 +107,7 @@ QRect OffensivePanelWidget::ComboRect(const Control& c) const {
 void OffensivePanelWidget::PaintList(QPainter& p, const ListControl& list) const {
   if (!list.Visible) return;
   const QRect box = OffPixels(list);
-  p.fillRect(box, Qt::white);
+  p.fillRect(box, list.BackColor == kNoColor ? QColor(Qt::white) : ToColor(list.BackColor));
   p.setPen(QColor(96, 96, 96));
   p.drawRect(box.adjusted(0, 0, -1, -1));
   p.setFont(OffFont(list.FontSize, false));

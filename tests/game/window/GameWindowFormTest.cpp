@@ -1182,6 +1182,9 @@ TEST_F(FieldSnap, TheInformationBarsShowTheScoutingSummaryOrTheClubLine) {
     EXPECT_EQ(form.Offense.OffenseInfoBar.ForeColor, summary ? kBlack : w.league.TeamMisc[S(1).SideTeamNumber].HomeForeColor.Get());
     EXPECT_EQ(form.Defense.DefenseInfoBar.ForeColor, summary ? kBlack : w.league.TeamMisc[S(2).SideTeamNumber].HomeForeColor.Get());
     EXPECT_FALSE(form.Offense.OffenseInfoBar.FontBold);
+    EXPECT_EQ(form.Offense.OffenseInfoBar.BackColor,
+              summary ? form.Offense.OffensePlatoonList.BackColor : w.league.TeamMisc[S(1).SideTeamNumber].HomeBackColor.Get());
+    EXPECT_EQ(form.Offense.OffensePlatoonList.BackColor, kWhite);
   }
   w.program.BBsetup.InfoTabPage = 1;
   form.InfoBar_Click();

@@ -182,6 +182,7 @@ OffensivePanelForm::OffensivePanelForm(World& w) : w_(w) {
   FgCommand.Caption = "FG";
   PuntCommand.Caption = "Punt";
   OffenseLineupCommand.Caption = "Lineups";
+  OffensePlatoonList.BackColor = kWhite;  // the information bar's summary and the scouting grid's headers stand on it
   SpecialsPlayLabel.Caption = "Specials";
   ComboPassLabel.Caption = " Combo Pass";
   XOffenseSpecialsLabel.Caption = " X ";
