@@ -10,6 +10,7 @@
 
 #include "../window/SnapFixture.h"
 #include "game/finders/PlayPeople.h"
+#include "game/gamescreen/panels/KickChoices.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
 #include "game/gamescreen/window/UsagePage.h"
 #include "game/gamescreen/panels/PanelPeople.h"
@@ -837,6 +838,36 @@ TEST_F(OffensivePanel, KickButtonsOpenTheirListsInThePlayListBox) {
     f.PlayList_Click(0);
     EXPECT_EQ(handedOver_, 1);
     EXPECT_EQ(W().play.OffensivePlayCall, c.Code);
+  }
+}
+
+// The punt list's header names the receiving side's return men: one deep with his longest
+// return or his touchdowns, two deep with both averages; a game plan's odd count reads as one.
+TEST_F(OffensivePanel, ThePuntListsHeaderNamesTheReturnMen) {
+  World& w = W();
+  Side& r = S(2);
+  ASSERT_NE(r.PuntReturner1, r.PuntReturner2);
+  StatLine& first = r.StatLines[1][r.PuntReturner1];
+  StatLine& second = r.StatLines[1][r.PuntReturner2];
+  first.PuntReturns = 20;
+  first.PuntReturnYards = 250;
+  first.PuntReturnLong = 45;
+  second.PuntReturns = 0;
+  const std::string team = Trim(r.SideTeamHeader.Abbreviation.Get()) + ": ";
+  const std::string one = SurnameOf(r, r.PuntReturner1);
+  const std::string two = SurnameOf(r, r.PuntReturner2);
+  struct Case {
+    int Deep;
+    int Touchdowns;
+    std::string Header;
+  };
+  for (const Case& c : {Case{1, 0, team + one + "   12.5, Long 45   "}, Case{1, 2, team + one + "   12.5, 2 Td   "},
+                        Case{3, 0, team + one + "   12.5, Long 45   "},
+                        Case{2, 0, team + one + " 12.5, " + two + " 0.0   "}}) {
+    SCOPED_TRACE(c.Header);
+    w.league.GamePlans[r.SideTeamNumber].DeepPuntReturners = static_cast<std::uint8_t>(c.Deep);
+    first.PuntReturnTouchdowns = static_cast<std::uint8_t>(c.Touchdowns);
+    EXPECT_EQ(ShowPuntChoices(w).Header, c.Header);
   }
 }
 
