@@ -199,6 +199,36 @@ TEST_F(DefensePanelTest, ClicksBeforeThePanelIsReadyDoNothing) {
   EXPECT_EQ(W().game.DefensiveCall, "RUN");
 }
 
+// Over the internet the host calls only once the game is ready; the client's call turns its
+// light red.
+TEST_F(DefensePanelTest, AnInternetCallWaitsForTheReadyGameAndReddensTheClientsLight) {
+  struct Case {
+    const char* Name;
+    bool Host;
+    int Ready;
+    int HandedOn;
+    long Light;
+  };
+  const long before = Rgb(0, 255, 0);
+  for (const Case& c : {Case{"HostNotReady", true, 0, 0, before}, Case{"HostReady", true, 1, 1, before},
+                        Case{"Client", false, 0, 1, kStatusRed}}) {
+    SCOPED_TRACE(c.Name);
+    SetUp();
+    World& w = W();
+    w.net.InternetHosting = c.Host ? "Y" : "N";
+    w.net.InternetClientConnected = c.Host ? "N" : "Y";
+    w.net.InternetHostSide = c.Host ? 2 : 1;
+    w.net.InternetClientSide = c.Host ? 1 : 2;
+    w.net.InternetGameReady = c.Ready;
+    w.net.InternetMyTurn = 1;
+    w.net.MessageShapeColor = before;
+    Open(FormationWithBacks(4));
+    panel_->DefLabel_Click(0);
+    EXPECT_EQ(handedOn_, c.HandedOn);
+    EXPECT_EQ(w.net.MessageShapeColor, c.Light);
+  }
+}
+
 TEST_F(DefensePanelTest, FormationChoicesHonourTheTipAndTheLeagueRules) {
   World& w = W();
   const int start = FormationWithBacks(4);

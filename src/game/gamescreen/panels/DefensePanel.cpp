@@ -737,10 +737,14 @@ void DefensePanel::DefensePlayCalledFromList() {
   // The accepted call.
   AdjustListsToCall(false);
   if (DefensePlatoonChanging == 1 || Hourglass || w.narration.PlayShowBusy == 1) return;
+  // Over the internet the call is this machine's only in its turn, and the host's only once the
+  // game's set-up exchange is done; the client's light turns red while its call is on its way.
   if (IsInternetGame(w)) {
     w.services.Peer->ShowInternetTurnStatus(w);
     if (w.net.InternetMyTurn == 0) return;
+    if (w.net.InternetHosting == "Y" && w.net.InternetGameReady == 0) return;
   }
+  if (IsInternetClient(w)) w.net.MessageShapeColor = kStatusRed;
   for (int k = 1; k <= 5; ++k) p.ExtraBlockerFlags[k] = p.SavedExtraBlockerFlags[k];
   for (int k = 1; k <= 3; ++k) {
     p.RbWideFlags[k] = p.SavedRbWideFlags[k];
