@@ -42,6 +42,13 @@ void OffPaint(QPainter& p, const Control& c, QPoint origin, Qt::Alignment align 
   p.drawText(r.adjusted(2, 0, -2, 0), static_cast<int>(align | Qt::AlignVCenter), ToQt(c.Caption));
 }
 
+// A list's photo, or his stock picture's group standing in for it.
+Control ListPhoto(const Control& image) {
+  Control photo = image;
+  if (photo.Picture.empty()) photo.Caption = std::string(ToQt(photo.Caption).remove(QStringLiteral("Image")).toLatin1());
+  return photo;
+}
+
 }  // namespace
 
 OffensivePanelWidget::OffensivePanelWidget(GameForm& form, QWidget* parent)
@@ -289,9 +296,7 @@ void OffensivePanelWidget::paintEvent(QPaintEvent*) {
     // Over the header's left end, as the photo stands over it.
     if (f.PlayCallOpImage.Visible) {
       // The kicker's or player's photo, or his stock picture's group standing in for it.
-      Control photo = f.PlayCallOpImage;
-      if (photo.Picture.empty()) photo.Caption = std::string(ToQt(photo.Caption).remove(QStringLiteral("Image")).toLatin1());
-      PaintPicture(p, OffPixels(f.PlayCallOpImage, inBox), photo);
+      PaintPicture(p, OffPixels(f.PlayCallOpImage, inBox), ListPhoto(f.PlayCallOpImage));
     }
     const QRect list = OffPixels(f.PlayList, inBox);
     p.fillRect(QRect(list.left(), list.top(), list.width(),
@@ -303,6 +308,25 @@ void OffensivePanelWidget::paintEvent(QPaintEvent*) {
       p.setPen(row == f.PlayList.ListIndex ? Qt::white : Qt::black);
       p.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                  ToQt(f.PlayList.Items[static_cast<std::size_t>(row)]));
+    }
+    // Without the pre-play analysis the player's figures stand in a panel of their own over the
+    // list: his picture with his number, his lines under it.
+    if (f.NoAnalysisPicture.Visible && !f.NoAnalysisLines.empty()) {
+      const QRect panel = OffPixels(f.NoAnalysisPicture, inBox);
+      p.fillRect(panel, ToColor(f.NoAnalysisPicture.BackColor));
+      const QRect image = OffPixels(f.NoAnalysisImage, panel.topLeft());
+      PaintPicture(p, image, ListPhoto(f.NoAnalysisImage));
+      if (!f.NoAnalysisLabel.Caption.empty()) OffPaint(p, f.NoAnalysisLabel, panel.topLeft(), Qt::AlignCenter, false);
+      p.setPen(ToColor(f.NoAnalysisPicture.ForeColor));
+      QFont font = OffFont(f.NoAnalysisPicture.FontSize, true, true);
+      p.setFont(font);
+      const int lineHeight = QFontMetrics(font).height();
+      int y = image.bottom() + 1;
+      for (const std::string& line : f.NoAnalysisLines) {
+        p.drawText(QRect(image.left(), y, panel.right() - image.left(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   ToQt(line));
+        y += lineHeight;
+      }
     }
     if (const QRect help = HelpLineRect(); help.isValid()) {
       // In the team's pair of colours, its text whole inside its band.

@@ -313,6 +313,84 @@ TEST_F(OffensivePanel, AShortPassListLeavesItsDrawnRouteBehind) {
   W().league.LeagueRules.SeasonYear = 2015;
 }
 
+// The chosen player's label shows reversed while his list is open; closing the list gives every
+// label the team's colours back.
+TEST_F(OffensivePanel, TheChosenPlayersLabelIsReversedWhileHisListIsOpen) {
+  const TeamMiscRecord& misc = W().league.TeamMisc[S(1).SideTeamNumber];
+  const long text = misc.HomeForeColor.Get();
+  const long back = misc.HomeBackColor.Get();
+  ASSERT_NE(text, back);
+  OffensivePanelForm& f = *panel_;
+  for (int chosen : {3, 6}) {
+    SCOPED_TRACE(chosen);
+    f.PlayerLabel_Click(chosen);
+    ASSERT_TRUE(f.PlayListBox.Visible);
+    for (int k = 1; k <= 6; ++k) {
+      EXPECT_EQ(f.PlayerLabel[k].BackColor, k == chosen ? text : back) << k;
+      EXPECT_EQ(f.PlayerLabel[k].ForeColor, k == chosen ? back : text) << k;
+    }
+  }
+  f.ClosePlayListBox();
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_EQ(f.PlayerLabel[k].BackColor, back) << k;
+    EXPECT_EQ(f.PlayerLabel[k].ForeColor, text) << k;
+  }
+}
+
+// Without the pre-play analysis a player's list shows his figures instead: the real line, or
+// the replayed one when real statistics are hidden, each figure in four characters.
+TEST_F(OffensivePanel, APlayerListWithoutAnalysisShowsHisFigures) {
+  World& w = W();
+  OffensivePanelForm& f = *panel_;
+  const int formation = W().play.OffensiveFormation;
+  const int back = S(1).OffenseLineups[formation][1];
+  const int passer = S(1).OffenseLineups[formation][6];
+  ASSERT_TRUE(back >= 1 && passer >= 1);
+  for (int line : {1, 2}) {
+    StatLine& s = S(1).StatLines[line][back];
+    s.RushAttempts = line == 1 ? 200 : 20;
+    s.RushYards = line == 1 ? 12345 : 90;
+    s.RushLong = 45;
+    s.RushTouchdowns = 7;
+    s.Receptions = 0;
+    s.ReceivingYards = 0;
+    s.ReceivingLong = 0;
+    s.ReceivingTouchdowns = 0;
+    StatLine& q = S(1).StatLines[line][passer];
+    q.PassAttempts = 300;
+    q.Completions = 180;
+    q.PassingYards = 2100;
+    q.PassingTouchdowns = 15;
+  }
+  S(1).Players[back].UniformNumber = 32;
+  struct Case {
+    int Analysis, Hidden, Slot;
+    std::vector<std::string> Lines;  // empty: no panel
+  };
+  const Case cases[] = {
+      {1, 0, 1, {}},
+      {0, 0, 1, {"", "     Rush   Rec", " Att  200     0", " Yds 2345     0", " Avg 61.7   0.0", "  Lg   45     0",
+                 "  Td    7     0"}},
+      {1, 1, 1, {"", "     Rush   Rec", " Att   20     0", " Yds   90     0", " Avg  4.5   0.0", "  Lg   45     0",
+                 "  Td    7     0"}},
+      {0, 0, 6, {"", "  Passing", "  Att  300", " Comp  180", "  Yds 2100", "  Td    15"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Analysis) + std::to_string(c.Hidden) + " slot " + std::to_string(c.Slot));
+    w.league.LeagueRules.PrePlayAnalysis = c.Analysis;
+    w.league.LeagueRules.HideRealStats = c.Hidden;
+    f.ClosePlayListBox();
+    f.PlayerLabel_Click(c.Slot);
+    EXPECT_EQ(f.NoAnalysisPicture.Visible, !c.Lines.empty());
+    if (c.Lines.empty()) continue;
+    EXPECT_EQ(f.NoAnalysisLines, c.Lines);
+    EXPECT_EQ(f.NoAnalysisImage.Picture + f.NoAnalysisImage.Caption, f.PlayCallOpImage.Picture + f.PlayCallOpImage.Caption);
+    if (c.Slot == 1) {
+      EXPECT_EQ(f.NoAnalysisLabel.Caption, "32");
+    }
+  }
+}
+
 TEST_F(OffensivePanel, PlayerListsOfferThePlaysOpenToThePlayer) {
   struct Case {
     int Slot;

@@ -164,6 +164,16 @@ void PassListAtSize(test::LeagueFixture& league, int width, int height) {
   QCOMPARE(panel.PlayHelpLabel.ForeColor, panel.PlayListLabel.ForeColor);
   QCOMPARE(panel.PlayHelpLabel.BackColor, panel.PlayListLabel.BackColor);
   QVERIFY(panel.PlayHelpLabel.ForeColor != panel.PlayHelpLabel.BackColor);
+  // A player's list without the pre-play analysis: his figures in a panel of their own, his
+  // label reversed.
+  w.league.LeagueRules.PrePlayAnalysis = 0;
+  w.program.BBsetup.OffensePlayCallList = 0;
+  panel.ClosePlayListBox();
+  panel.PlayerLabel_Click(1);
+  window.Sync();
+  QVERIFY(panel.PlayListBox.Visible);
+  QVERIFY(panel.NoAnalysisPicture.Visible);
+  Keep(window, QStringLiteral("GameWindow-player-list-figures-%1x%2").arg(width).arg(height));
 }
 
 class GameWindowBinding : public QObject {

@@ -593,9 +593,21 @@ void OffensivePanelForm::ExpandedLabel_Click() {
 // --- The play-list box ---------------------------------------------------------------------
 
 void OffensivePanelForm::ClosePlayListBox() {
-  PlayListBox.Visible = false;
   LastPlayerLabelIndex = 0;
+  if (!PlayListBox.Visible) return;
+  PaintPlayerLabels(0);
+  PlayListBox.Visible = false;
   Notify();
+}
+
+void OffensivePanelForm::PaintPlayerLabels(int chosen) {
+  const Side& side = w_.sides[std::clamp(w_.play.OffenseSide, 1, 2)];
+  const TeamMiscRecord& misc = w_.league.TeamMisc[std::clamp(side.SideTeamNumber, 1, static_cast<int>(kTransferSlot))];
+  for (int k = 1; k <= 6; ++k) {
+    const bool reversed = k == chosen;
+    PlayerLabel[k].BackColor = reversed ? misc.HomeForeColor.Get() : misc.HomeBackColor.Get();
+    PlayerLabel[k].ForeColor = reversed ? misc.HomeBackColor.Get() : misc.HomeForeColor.Get();
+  }
 }
 
 void OffensivePanelForm::XPlayBoxCommand_Click() { ClosePlayListBox(); }

@@ -121,6 +121,7 @@ class OffensivePanelForm {
   Control NoAnalysisPicture;
   Control NoAnalysisImage;
   Control NoAnalysisLabel;
+  std::vector<std::string> NoAnalysisLines;  // the figure panel's printed lines, under its picture
   // The photo heading a kick list or a player's list: Picture is the file, or Caption the image
   // store's stock picture standing in for it.
   Control PlayCallOpImage;
@@ -215,6 +216,11 @@ class OffensivePanelForm {
 
  private:
   void OpenPlayerList(int slot);
+  // The six player labels in the offence's colours, the one of `chosen` (1..6) reversed.
+  void PaintPlayerLabels(int chosen);
+  // The figure panel of a player list without the pre-play analysis: his picture, his number and
+  // his figures of the stat line `line` as his list position `position` reads them.
+  void FillFigurePanel(const std::string& position, int player, int line);
   // The play (game and plays shown so far) whose panel applied the game plan's shotgun.
   std::pair<std::uint64_t, long> shotgunPlanPlay_{0, -1};
   void Notify();
