@@ -223,6 +223,14 @@ TEST_F(DefensePanelTest, AnInternetCallWaitsForTheReadyGameAndReddensTheClientsL
     w.net.InternetMyTurn = 1;
     w.net.MessageShapeColor = before;
     Open(FormationWithBacks(4));
+    // A formation chosen waits as the call does.
+    const int other = FormationWithBacks(5);
+    w.league.LeagueRules.EligibleDefFormations[other] = 1;
+    panel_->DidYouKnowShown = true;
+    panel_->DefensePlatoonList_Click(other - 1);
+    EXPECT_EQ(w.play.DefensiveFormation, c.HandedOn == 1 ? other : FormationWithBacks(4));
+    Open(FormationWithBacks(4));
+    w.net.MessageShapeColor = before;
     panel_->DefLabel_Click(0);
     EXPECT_EQ(handedOn_, c.HandedOn);
     EXPECT_EQ(w.net.MessageShapeColor, c.Light);

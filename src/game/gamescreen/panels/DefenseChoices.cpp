@@ -653,10 +653,7 @@ void DefensePanel::QBspyList_Click(int index) {
   World& w = w_;
   PlayState& p = w.play;
   if (Hourglass || w.narration.PlayShowBusy == 1) return;
-  if (IsInternetGame(w)) {
-    w.services.Peer->ShowInternetTurnStatus(w);
-    if (w.net.InternetMyTurn == 0) return;
-  }
+  if (NotThisMachinesChoice()) return;
   const int defense = p.DefenseSide;
   if (index == 0) p.QbSpyPlayer[defense] = 0;
   if (index < 0 || index > 11) return;
@@ -705,10 +702,7 @@ void DefensePanel::SwapLabel_Click(int index) {
   World& w = w_;
   PlayState& p = w.play;
   if (index < 0 || index > 2 || Hourglass || w.narration.PlayShowBusy == 1) return;
-  if (IsInternetGame(w)) {
-    w.services.Peer->ShowInternetTurnStatus(w);
-    if (w.net.InternetMyTurn == 0) return;
-  }
+  if (NotThisMachinesChoice()) return;
   MatchupPicture.Visible = false;
   const int defense = p.DefenseSide;
   const int formation = p.DefensiveFormation;

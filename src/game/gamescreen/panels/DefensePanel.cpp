@@ -739,11 +739,7 @@ void DefensePanel::DefensePlayCalledFromList() {
   if (DefensePlatoonChanging == 1 || Hourglass || w.narration.PlayShowBusy == 1) return;
   // Over the internet the call is this machine's only in its turn, and the host's only once the
   // game's set-up exchange is done; the client's light turns red while its call is on its way.
-  if (IsInternetGame(w)) {
-    w.services.Peer->ShowInternetTurnStatus(w);
-    if (w.net.InternetMyTurn == 0) return;
-    if (w.net.InternetHosting == "Y" && w.net.InternetGameReady == 0) return;
-  }
+  if (NotThisMachinesChoice()) return;
   if (IsInternetClient(w)) w.net.MessageShapeColor = kStatusRed;
   for (int k = 1; k <= 5; ++k) p.ExtraBlockerFlags[k] = p.SavedExtraBlockerFlags[k];
   for (int k = 1; k <= 3; ++k) {
@@ -957,11 +953,19 @@ void DefensePanel::QuickDefenseList_Click(int index) {
   Notify();
 }
 
+bool DefensePanel::NotThisMachinesChoice() {
+  World& w = w_;
+  if (!IsInternetGame(w)) return false;
+  w.services.Peer->ShowInternetTurnStatus(w);
+  return w.net.InternetMyTurn == 0 || (w.net.InternetHosting == "Y" && w.net.InternetGameReady == 0);
+}
+
 void DefensePanel::DefensePlatoonList_Click(int index) {
   World& w = w_;
   GameState& g = w.game;
   PlayState& p = w.play;
   if (index < 0 || index > 15) return;
+  if (NotThisMachinesChoice()) return;
   const int f = index + 1;
   const FormationTables& tables = w.program.Formations;
   if (!DidYouKnowShown) {

@@ -239,6 +239,9 @@ class DefensePanel {
   void SelectCoverage(int index);
   void SelectSpy(int row);
   void Refused(const std::string& message);
+  // In an internet game the defence's choices are this machine's only in its turn, and the
+  // host's only once the game's set-up exchange is done (the turn's status is shown again first).
+  bool NotThisMachinesChoice();
   void HandCallOn();
   void AdjustListsToCall(bool coverageList);
   void Notify();
