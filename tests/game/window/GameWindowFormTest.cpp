@@ -1145,6 +1145,24 @@ TEST_F(FieldSnap, TheScheduledGameStepAndTheMenuCheck) {
 // Both panels' information bars: the information tab's scouting summary of the coming play,
 // black on the formation list's colour, else the team's line (city, nickname, coach, record) in
 // its colours; a click on a bar opens the scouting page.
+// Closing an open play list takes the scoreboard's box-score panel away; with no list open the
+// panel stays.
+TEST_F(FieldSnap, ClosingThePlayListTakesTheBoxScorePanelAway) {
+  World& w = W();
+  S(1).SideCoachType = "H";
+  GameForm form(w);
+  form.Form_Load();
+  w.game.GameSituation = "OFFENSE";
+  form.Offense.ShowOffensivePlayCallingBox();
+  form.MouseOverBoxPicture.Visible = true;
+  form.Offense.ClosePlayListBox();
+  EXPECT_TRUE(form.MouseOverBoxPicture.Visible);
+  form.Offense.PlayerLabel_Click(1);
+  ASSERT_TRUE(form.Offense.PlayListBox.Visible);
+  form.Offense.ClosePlayListBox();
+  EXPECT_FALSE(form.MouseOverBoxPicture.Visible);
+}
+
 TEST_F(FieldSnap, TheInformationBarsShowTheScoutingSummaryOrTheClubLine) {
   World& w = W();
   S(1).SideCoachType = "H";

@@ -595,6 +595,7 @@ void OffensivePanelForm::ExpandedLabel_Click() {
 void OffensivePanelForm::ClosePlayListBox() {
   LastPlayerLabelIndex = 0;
   if (!PlayListBox.Visible) return;
+  if (HideBoxScorePanel) HideBoxScorePanel();
   PaintPlayerLabels(0);
   PlayListBox.Visible = false;
   Notify();

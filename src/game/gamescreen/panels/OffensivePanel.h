@@ -150,6 +150,8 @@ class OffensivePanelForm {
   void PlayerLabel_MouseMove(int slot);
   // Hides the field's hover card (and redraws the field's players); the game window sets it.
   std::function<void()> HideHoverCard;
+  // Closing the play list takes the scoreboard's box-score panel away as well.
+  std::function<void()> HideBoxScorePanel;
   void SpecialsPlayLabel_Click();
   void XOffenseSpecialsLabel_Click();
   // A click on a row (0-based) of the play list; a double click; a key on the list.

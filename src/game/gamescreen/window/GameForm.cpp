@@ -109,6 +109,7 @@ GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), Q
     if (w_.program.BBsetup.FieldLayout == 0) DisplayFieldPlayers();
     Notify();
   };
+  Offense.HideBoxScorePanel = [this] { MouseOverBoxPicture.Visible = false; };
   Offense.RunLineupWindow = [this] {
     WindowRegistry& windows = w_.services.Windows;
     if (windows.Has(FormId::FBLineup)) windows.Open(w_, FormId::FBLineup);
