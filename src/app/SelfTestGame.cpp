@@ -43,6 +43,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -65,6 +66,8 @@
 #include "ui/game/GameExitDialogs.h"
 #include "ui/game/GameExtraDialogs.h"
 #include "ui/game/GameWindow.h"
+#include "ui/game/HoverCard.h"
+#include "ui/common/GridView.h"
 #include "ui/game/InGameDialogSkins.h"
 #include "ui/game/InfoTabsSkin.h"
 #include "ui/game/OffensivePanelWidget.h"
@@ -274,6 +277,12 @@ bool CoachMove(SelfTestDrive& drive, GameWindow& window, PersonSideState& s) {
     return true;
   }
   if (form.SpecialTeamsFrame.Visible) {
+    if (!s.KickBoxPictured && form.SpecialTeamsLabel[1].Visible) {
+      drive.Picture(window, "GameWindow-kickoff-return-team");
+      std::printf("kickoff box: %s | %s\n", form.SpecialTeamsLabel[0].Caption.c_str(),
+                  form.SpecialCommand[7].Visible ? "timeout shown" : "no timeout");
+      s.KickBoxPictured = true;
+    }
     QPushButton* button = SpecialButton(window, QStringLiteral("Ready!"));
     if (button == nullptr) button = SpecialButton(window, {});
     if (button == nullptr) return false;
@@ -381,6 +390,56 @@ void CoachMoves(SelfTestDrive& drive, const std::shared_ptr<PersonSideState>& st
       120000);
 }
 
+// The pointer moved as a person moves the mouse, over a point of a widget.
+void MovePointer(QWidget* widget, QPointF at) {
+  QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+}
+
+// At a snap of the person's game: the pointer on a player box shows its hover card, and moved on
+// over the play-by-play panel takes the card away. The person plays on to such a snap.
+void HoverThenPlayByPlay(SelfTestDrive& drive, const std::shared_ptr<PersonSideState>& state) {
+  drive.Until(
+      "the hover card, then the pointer over the play-by-play panel",
+      [&drive, state] {
+        GameWindow* window = PersonsGameFree(drive, state->Pictured);
+        if (window == nullptr) return false;
+        window->Sync();
+        GameForm& form = window->Form();
+        const LongCode& s = drive.Game().game.GameSituation;
+        const SceneItem* box = form.Field.Find("olab", 6);
+        if (!(s == "OFFENSE" || s == "DEFENSE") || form.SpecialTeamsFrame.Visible || box == nullptr) {
+          CoachMove(drive, *window, *state);
+          return false;
+        }
+        const QPointF scale = window->Field()->PixelsPerTwip();
+        MovePointer(window->Field(), QPointF((static_cast<double>(box->Left) + static_cast<double>(box->Width) / 2) * scale.x(),
+                                             (static_cast<double>(box->Top) + static_cast<double>(box->Height) / 2) * scale.y()));
+        window->Sync();
+        const bool shown = form.Hover.PlayerPictureBox.Visible;
+        // The card lies in front of the grids over the field.
+        bool inFront = true;
+        if (HoverCard* card = window->findChild<HoverCard*>(); card != nullptr && card->isVisible()) {
+          const QObjectList& stack = window->children();
+          for (GridView* grid : window->findChildren<GridView*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (grid->isVisible() && grid->geometry().intersects(card->geometry()) && stack.indexOf(grid) > stack.indexOf(card))
+              inFront = false;
+          }
+        }
+        std::printf("hover card in front of the grids: %s\n", inFront ? "yes" : "no");
+        drive.Picture(*window, "GameWindow-hover-card");
+        QWidget* pbp = window->PlayByPlay();
+        MovePointer(pbp, QPointF(pbp->width() / 2.0, pbp->height() / 3.0));
+        window->Sync();
+        drive.Picture(*window, "GameWindow-pbp-under-the-pointer");
+        std::printf("hover card: %s; the pointer over the play-by-play panel: %s\n", shown ? "shown" : "not shown",
+                    form.Hover.PlayerPictureBox.Visible ? "card stays" : "card gone");
+        std::fflush(stdout);
+        return true;
+      },
+      120000);
+}
+
 }  // namespace
 
 void AddCoachDrive(SelfTestDrive& drive) {
@@ -439,6 +498,7 @@ void AddCoachDrive(SelfTestDrive& drive) {
       // Who receives the kickoff decides how long the person waits for his offence (the game
       // is seeded from the clock): up to a minute and a half on a quiet machine.
       360000);
+  HoverThenPlayByPlay(drive, state);
   LeaveGameWithCloseBox(drive, "GameWindow-coached");
   // The menus come back once the main window has activated again after the game.
   drive.Then("menu Play > Resume Game",

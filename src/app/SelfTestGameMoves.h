@@ -24,6 +24,7 @@ struct PersonSideState {
   bool DefencePictured = false;
   bool Defended = false;
   bool HighlightPictured = false;
+  bool KickBoxPictured = false;  // a kickoff's box with the return team's lines
 };
 
 // The game's dialog on top answered (each kind pictured the first time); true when one was.

@@ -688,6 +688,8 @@ void Session::HandleClientGame(std::string_view k, const std::string& message) {
     w.screen.CoinTossChoiceSide = winner;
     w.scratch.LoopSide = caller;
     w.league.LeagueRules.DeferCoinToss = defer;
+    // The client has seen the toss: its opening kick or return may be called from here on.
+    w.screen.CoinTossShown = 1;
     view.ShowWindow(w, EngineWindow::CoinToss);
   } else if (k == "COINFORMHIDE") {
     view.HideWindow(w, EngineWindow::CoinToss);

@@ -18,6 +18,8 @@ inline constexpr long kNoColor = -1;  // the control's own colour, or transparen
 // The internet status light: this machine's call, the opponent's.
 inline constexpr long kStatusGreen = Rgb(0, 192, 0);
 inline constexpr long kStatusRed = Rgb(255, 0, 0);
+// The game clock's labels on the play-calling panels: green while the clock runs.
+inline constexpr long kClockRunningGreen = Rgb(0, 255, 0);
 // Twips in one logical pixel of a window at its own scale.
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -40,6 +42,7 @@ struct Control {
   bool Border = false;
   std::string Picture{};  // the picture file shown; empty for none
   std::string FontName{};  // the face of the caption; empty for the window's own
+  bool FontItalic = false;
 
   double Right() const { return Left + Width; }
   double Bottom() const { return Top + Height; }

@@ -607,10 +607,13 @@ TEST(InternetDialogs, EachChoiceOfTheClientSetsTheHostsSidesAndClosesBothCopies)
     h.game.GameStarted = "Y";
     h.play.OffenseSide = 2;
     h.play.DefenseSide = 1;
+    d.client->screen.CoinTossShown = 0;
     d.hostPeer.SendMessage(h, k.Opening, k.Payload);
     d.link.Pump();
     ASSERT_EQ(d.ClientShown.size(), 1u) << "the client's copy opened";
     EXPECT_EQ(d.ClientShown[0], k.Window);
+    // Once the client has seen the toss its special-teams buttons may call the opening kick.
+    EXPECT_EQ(d.client->screen.CoinTossShown, k.Window == EngineWindow::CoinToss ? 1 : 0);
     d.clientSession.SendMessage(FrameMessage(k.Answer));
     d.link.Pump();
     ASSERT_TRUE(d.hostSession.Connected()) << d.hostSession.ClosedReason;

@@ -297,7 +297,11 @@ drive_coach() {
   run_drive coach
   pictured coach TeamChoice PreGame GameWindow-offence-panel GameWindow-offence-punt-list GameWindow-defence-panel \
     GameWindow-coached GameWindow-highlight-box Dialog-CoinTossDialog EndGameQuestion ResumeChoices GameWindow-resumed \
-    GameWindow-resumed-left
+    GameWindow-resumed-left GameWindow-hover-card GameWindow-pbp-under-the-pointer GameWindow-kickoff-return-team
+  grep -qE "^kickoff box:   .+ Return Team \| no timeout$" "$work/coach.log" || fail "no kickoff box with its return team"
+  grep -qx "hover card in front of the grids: yes" "$work/coach.log" || fail "the grids over the field cover the hover card"
+  grep -qx "hover card: shown; the pointer over the play-by-play panel: card gone" "$work/coach.log" ||
+    fail "the hover card stayed with the pointer over the play-by-play panel"
   grep -q "^person: play row " "$work/coach.log" || fail "no play called from the offensive panel's list"
   grep -q "^person: defence call " "$work/coach.log" || fail "no defence called from the defensive panel"
   # The game window's menus opened one by one, and a "No Play" answered No on the person's offence.

@@ -12,6 +12,7 @@
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/scrimmage/ScrimmagePlay.h"
 #include "game/gamescreen/InGameDialogs.h"
+#include "model/InternetSides.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -85,8 +86,15 @@ void ComputerCall(World& w) {
   GameState& g = w.game;
   PlayState& p = w.play;
   const LongCode situation = g.GameSituation;
+  GameView& view = *w.services.View;
   if (situation == "DEFENSE" || situation == "EXTRAPOINTDEFENSE") {
+    const int formation = p.DefensiveFormation;
     ChooseDefensiveCall(w);
+    // The coach's new formation or lineup shows before the play.
+    if (!DisplayOff(w) && (p.LineupChanged == "Y" || p.DefensiveFormation != formation)) {
+      view.DisplayFieldPlayers(w);
+      view.RefreshGameScreen(w);
+    }
     if (situation == "EXTRAPOINTDEFENSE") {
       RunExtraPointPlay(w);
       g.GameSituation = "KICKOFF";
@@ -114,6 +122,10 @@ void ComputerCall(World& w) {
     }
   } else if (situation == "OFFENSE" || situation == "EXTRAPOINTOFFENSE") {
     ChooseOffensiveCall(w);
+    if (!DisplayOff(w)) {
+      view.DisplayFieldPlayers(w);
+      view.RefreshGameScreen(w);
+    }
     p.LineupChanged = "N";
     const LongCode& call = p.OffensivePlayCall;
     if (call == "TIME-OFFENSE") {
@@ -121,6 +133,7 @@ void ComputerCall(World& w) {
       return;
     }
     if (call == "FG" || call == "FIELDGOAL") {
+      if (!DisplayOff(w)) view.DisplayFieldPlayers(w);
       g.GameSituation = "FIELDGOALRETURN";
     } else if (call == "PT") {
       p.OffensivePlayCall = "PUNTDEEP";
@@ -135,9 +148,12 @@ void ComputerCall(World& w) {
   SetPlayBox(w);
 }
 
+// Over the internet a machine takes only the timeouts of the side it coaches.
+bool TimeoutSideOwned(const World& w, int side) { return !IsInternetGame(w) || MachineSide(w) == side; }
+
 void OffenseTimeoutCommandClick(World& w) {
   const int side = TimeoutSide(w, false);
-  if (side == 0 || !TimeoutAllowed(w, side)) return;
+  if (side == 0 || !TimeoutSideOwned(w, side) || !TimeoutAllowed(w, side)) return;
   w.services.View->ShowWindow(w, EngineWindow::TimeoutOptions);
   if (w.game.TimeoutRunoffChoice == -99) return;
   w.game.TimeoutCalled[side] = 1;
@@ -145,6 +161,7 @@ void OffenseTimeoutCommandClick(World& w) {
   w.play.OffensivePlayCall = "TIME-OFFENSE";
   w.screen.PlayClockHeld = "Y";
   if (IsInternetClient(w)) {
+    w.services.View->ShowCoverPanel(w, std::string(kOpponentCalling));
     w.services.Peer->SendOffenseCall(w);
     return;
   }
@@ -158,7 +175,7 @@ void OffenseTimeoutCommandClick(World& w) {
 
 void DefenseTimeoutCommandClick(World& w) {
   const int side = TimeoutSide(w, true);
-  if (side == 0 || !TimeoutAllowed(w, side)) return;
+  if (side == 0 || !TimeoutSideOwned(w, side) || !TimeoutAllowed(w, side)) return;
   const std::string question = RTrim(w.league.TeamTitles[w.sides[side].SideTeamNumber]) + " call timeout(" +
                                TrimStr(w.game.TimeoutsLeft[side]) + " left)?";
   if (w.services.Prompt->Ask(question, "Timeout?", MsgButtons::YesNo, MsgIcon::Question) != MsgYes) return;
@@ -171,6 +188,7 @@ void DefenseTimeoutCommandClick(World& w) {
   w.screen.PlayClockSeconds = 999;
   if (IsInternetClient(w)) {
     w.services.Peer->SendDefenseCall(w);
+    w.services.View->ShowCoverPanel(w, std::string(kOpponentViewing));
     return;
   }
   DispatchCalledPlay(w);

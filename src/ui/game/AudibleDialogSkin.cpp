@@ -1,6 +1,9 @@
 #include "ui/game/AudibleDialogSkin.h"
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QPixmap>
+#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -39,19 +42,33 @@ AudibleDialog::AudibleDialog(AudibleForm& form, Prompter& prompter, QWidget* par
   time_ = new QLabel(this);
   time_->setAlignment(Qt::AlignCenter);
   time_->setFont(big);
-  grid->addWidget(team_, 0, 0, 1, 6);
-  grid->addWidget(original_, 1, 0, 1, 4);
-  grid->addWidget(time_, 1, 4, 1, 2);
-  grid->addWidget(qb_, 2, 0, 1, 2);
-  grid->addWidget(defence_, 2, 2, 1, 4);
-  grid->addWidget(click_, 3, 0, 1, 6);
+  logo_ = new QLabel(this);
+  logo_->setAlignment(Qt::AlignCenter);
+  logo_->setFixedSize(56, 56);
+  qbImage_ = new QLabel(this);
+  qbImage_->setAlignment(Qt::AlignCenter);
+  qbImage_->setFixedSize(96, 106);
+  accent_ = new QFrame(this);
+  accent_->setFixedHeight(4);
+  accent_->setAutoFillBackground(true);
+  grid->addWidget(logo_, 0, 0);
+  grid->addWidget(team_, 0, 1, 1, 5);
+  grid->addWidget(accent_, 1, 0, 1, 6);
+  grid->addWidget(original_, 2, 0, 1, 4);
+  grid->addWidget(time_, 2, 4, 1, 2);
+  auto* qbBox = new QVBoxLayout;
+  qbBox->addWidget(qbImage_, 0, Qt::AlignHCenter);
+  qbBox->addWidget(qb_);
+  grid->addLayout(qbBox, 3, 0, 1, 2);
+  grid->addWidget(defence_, 3, 2, 1, 4);
+  grid->addWidget(click_, 4, 0, 1, 6);
   for (int slot = 1; slot <= 6; ++slot) {
     players_[slot] = new QLabel(this);
     players_[slot]->setAlignment(Qt::AlignCenter);
     lists_[slot] = new QListWidget(this);
     lists_[slot]->setMinimumHeight(170);
-    grid->addWidget(players_[slot], 4, slot - 1);
-    grid->addWidget(lists_[slot], 5, slot - 1);
+    grid->addWidget(players_[slot], 5, slot - 1);
+    grid->addWidget(lists_[slot], 6, slot - 1);
     connect(lists_[slot], &QListWidget::itemClicked, this, [this, slot](QListWidgetItem* item) {
       Run([this, slot, item] { form_.AudibleList_Click(slot, lists_[slot]->row(item)); });
     });
@@ -62,8 +79,8 @@ AudibleDialog::AudibleDialog(AudibleForm& form, Prompter& prompter, QWidget* par
   }
   timeout_ = new QPushButton(this);
   continue_ = new QPushButton(this);
-  grid->addWidget(timeout_, 6, 0, 1, 2);
-  grid->addWidget(continue_, 6, 2, 1, 4);
+  grid->addWidget(timeout_, 7, 0, 1, 2);
+  grid->addWidget(continue_, 7, 2, 1, 4);
   connect(timeout_, &QPushButton::clicked, this, [this] { Run([this] { form_.AudibleTimeoutCommand_Click(); }); });
   connect(continue_, &QPushButton::clicked, this, [this] { Run([this] { form_.AudibleContinueCommand_Click(); }); });
   timer_ = new QTimer(this);
@@ -72,7 +89,7 @@ AudibleDialog::AudibleDialog(AudibleForm& form, Prompter& prompter, QWidget* par
     if (form_.TimerEnabled) Run([this] { form_.AudibleTimer_Timer(); });
   });
   timer_->start();
-  resize(900, 460);
+  resize(900, 560);
   Refresh();
 }
 
@@ -84,6 +101,23 @@ void AudibleDialog::Refresh() {
   Colour(defence_, form_.DefenseLabel);
   Colour(click_, form_.ClickToCallNewPlayLabel);
   Colour(time_, form_.AudibleTimeLabel);
+  // The offence's logo, the accent line in its colour, the quarterback's photo or the image
+  // store's stand-in.
+  const QPixmap logo = form_.TeamImage.Picture.empty() ? QPixmap() : QPixmap(ToQt(form_.TeamImage.Picture));
+  logo_->setPixmap(logo.isNull() ? QPixmap() : logo.scaled(logo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  logo_->setVisible(!logo.isNull());
+  QPalette accent = accent_->palette();
+  accent.setColor(QPalette::Window, ToColor(form_.AccentLine.BackColor == kNoColor ? kBlack : form_.AccentLine.BackColor));
+  accent_->setPalette(accent);
+  const QPixmap photo = form_.QbImage.Picture.empty() ? QPixmap() : QPixmap(ToQt(form_.QbImage.Picture));
+  if (photo.isNull()) {
+    qbImage_->setPixmap(QPixmap());
+    qbImage_->setText(ToQt(form_.QbImage.Caption).remove(QStringLiteral("Image")));
+    qbImage_->setStyleSheet(QStringLiteral("QLabel { color: #dcdcdc; background: #282c34; }"));
+  } else {
+    qbImage_->setStyleSheet(QString());
+    qbImage_->setPixmap(photo.scaled(qbImage_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
   for (int slot = 1; slot <= 6; ++slot) {
     Colour(players_[slot], form_.AudiblePlayerLabel[slot]);
     const ListControl& list = form_.AudibleList[slot];

@@ -7,6 +7,7 @@
 #include "ui/game/TimeoutDialogs.h"
 
 class QLabel;
+class QFrame;
 class QListWidget;
 class QPushButton;
 class QTimer;
@@ -33,6 +34,9 @@ class AudibleDialog final : public ModelDialog {
   QLabel* defence_ = nullptr;
   QLabel* click_ = nullptr;
   QLabel* time_ = nullptr;
+  QLabel* qbImage_ = nullptr;  // the quarterback's photo or the stand-in
+  QLabel* logo_ = nullptr;
+  QFrame* accent_ = nullptr;
   QLabel* players_[7] = {};
   QListWidget* lists_[7] = {};
   QPushButton* timeout_ = nullptr;

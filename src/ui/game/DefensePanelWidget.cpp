@@ -141,7 +141,13 @@ DefensePanelWidget::DefensePanelWidget(DefensePanel& panel, std::function<void(c
   });
   teamLabel_ = Text(this);
   downDistance_ = Text(this);
-  infoBar_ = Text(this);
+  // The information bar opens the information tab's scouting page.
+  auto* infoBar = new ClickLabel(this);
+  infoBar->setWordWrap(true);
+  connect(infoBar, &ClickLabel::Clicked, this, [this] {
+    if (InfoBarClicked) InfoBarClicked();
+  });
+  infoBar_ = infoBar;
   fgLabel_ = Text(this);
   audibleLabel_ = Text(this);
   notRunning_ = Choice(this, [&p] { p.OffenseNotRunningPlayLabel_Click(); });

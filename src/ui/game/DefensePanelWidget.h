@@ -20,6 +20,8 @@ class DefensePanelWidget final : public QWidget {
   Q_OBJECT
 
  public:
+  // A click on the information bar (the game window opens the scouting page).
+  std::function<void()> InfoBarClicked;
   // `run` runs a procedure of the model as an event of the window (its message boxes and the
   // window's refresh after it).
   DefensePanelWidget(DefensePanel& panel, std::function<void(const std::function<void()>&)> run,

@@ -457,11 +457,19 @@ void CoverPanelWidget::paintEvent(QPaintEvent*) {
 
 // --- The play-by-play panel -----------------------------------------------------------------
 
-PbpWidget::PbpWidget(const GameForm& form, QWidget* parent) : QWidget(parent), form_(form) {}
+PbpWidget::PbpWidget(const GameForm& form, QWidget* parent) : QWidget(parent), form_(form) { setMouseTracking(true); }
+
+void PbpWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (Moved) Moved();
+  QWidget::mouseMoveEvent(event);
+}
 
 void PbpWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), ToColor(form_.PbpBoxBack));
+  // The panel's background texture where the program has one, else the box's colour.
+  const QPixmap texture = form_.PbpPicture.Picture.empty() ? QPixmap() : QPixmap(Shown(form_.PbpPicture.Picture));
+  if (texture.isNull()) p.fillRect(rect(), ToColor(form_.PbpBoxBack));
+  else p.drawTiledPixmap(rect(), texture);
   p.setPen(QPen(QColor(90, 70, 40), 2));
   p.drawRect(rect().adjusted(1, 1, -2, -2));
   const QFont font = BoxFont(form_.PbpFontSize, form_.PbpFontBold);
@@ -479,7 +487,6 @@ void PbpWidget::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(1, 1, -2, -2));
   }
   p.setFont(font);
-  const QFont markerFont = BoxFont(8.5, true);
   // Each line's height (a line too wide for the box wraps onto a second row); when they do not
   // all fit, the stack scrolls up: the earliest lines give way so the latest stay in view.
   std::vector<std::pair<int, int>> shownLines;  // line, height
@@ -498,20 +505,16 @@ void PbpWidget::paintEvent(QPaintEvent*) {
     if (line.Back != kNoColor) p.fillRect(area, ToColor(line.Back));
     p.setPen(ToColor(line.Fore));
     p.drawText(area, Qt::TextWordWrap, Shown(line.Text));
-    // The line's markers (a flag, an audible, a first down, a fumble, a touchdown) at its right.
-    int right = area.right() - 2;
-    for (auto marker = line.Markers.rbegin(); marker != line.Markers.rend(); ++marker) {
-      const QString caption = Shown(*marker);
-      const int markerWidth = QFontMetrics(markerFont).horizontalAdvance(caption) + 8;
-      const QRect box(right - markerWidth, area.top(), markerWidth, lineHeight);
-      p.fillRect(box, QColor(255, 255, 0));
-      p.setPen(Qt::black);
-      p.drawRect(box.adjusted(0, 0, -1, -1));
-      p.setFont(markerFont);
-      p.drawText(box, Qt::AlignCenter, caption);
-      p.setFont(font);
-      right = box.left() - 2;
+    // The line's markers at its right end, over its foot.
+    for (const PbpMarker* m : {&form_.FlagLabel, &form_.AudibleLabel, &form_.FirstDownLabel, &form_.FumbleLabel,
+                               &form_.TdLabel}) {
+      if (!m->Label.Visible || m->Line != shownLines[k].first) continue;
+      Control marker = m->Label;
+      marker.Left = (area.right() + 1) * 15.0 - 70 - marker.Width;
+      marker.Top = (area.bottom() + 1) * 15.0 - 20 - marker.Height;
+      PaintControl(p, marker);
     }
+    p.setFont(font);
     y += area.height() + 1;
   }
 }
@@ -534,9 +537,12 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   info_ = new InfoTabWidget(this);
   connect(info_, &InfoTabWidget::PageClicked, this, [this](int page) { Run([this, page] { form_.InfoTab_Click(page); }); });
   // --- The hover card of the field's player boxes ---
-  hover_ = new HoverCard(form_.Hover, field_);
+  // The card lies over the field and the grids over it: a child of the window, not the field.
+  hover_ = new HoverCard(form_.Hover, this);
   BuildClicks();  // the "Use" page's grids and the clicks on the field, grids and scoreboard
   // A mouse move shows again only what the model changed (it says so through Changed).
+  pbp_->Moved = [this] { RunEvent(*w_.services.Prompt, [this] { form_.PbpPicture_MouseMove(); }); };
+  setMouseTracking(true);
   field_->Hovered = [this](const std::string& kind, int index) {
     RunEvent(*w_.services.Prompt, [&] {
       if (kind == "olab") form_.OlabText_MouseMove(index);
@@ -555,6 +561,11 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   specialLabel_ = new QLabel(specialPanel_);
   specialLabel_->setAlignment(Qt::AlignCenter);
   specialLabel_->setAutoFillBackground(true);
+  for (QLabel*& line : specialLines_) {
+    line = new QLabel(specialPanel_);
+    line->setAutoFillBackground(true);
+    line->setTextFormat(Qt::PlainText);
+  }
   for (int i = 1; i <= 7; ++i) {
     special_[i] = new QPushButton(specialPanel_);
     connect(special_[i], &QPushButton::clicked, this, [this, i] { Run([this, i] { form_.SpecialCommand_Click(i); }); });
@@ -571,6 +582,7 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   // --- Defensive play-calling panel ---
   defense_ = new DefensePanelWidget(form_.Defense, [this](const std::function<void()>& procedure) { Run(procedure); },
                                     this);
+  defense_->InfoBarClicked = [this] { Run([this] { form_.InfoBar_Click(); }); };
   BuildMenus();
   BuildHistoryButtons();  // the play-by-play history panel and the timeout windows
   form_.Changed = [this] { Sync(); };
@@ -661,7 +673,7 @@ void GameWindow::Sync() {
     inset_[g]->raise();
   }
   const QPointF fieldScale = field_->PixelsPerTwip();
-  hover_->Sync(fieldScale.x(), fieldScale.y());
+  hover_->Sync(fieldScale.x(), fieldScale.y(), field_->geometry().topLeft());
   // --- The box-score hover panel ---
   place(boxHover_, form_.MouseOverBoxPicture);
   boxHover_->Show(form_.BoxScoreHoverLines);
@@ -680,6 +692,23 @@ void GameWindow::Sync() {
   colors.setColor(QPalette::Window, ToColor(label.BackColor == kNoColor ? kWhite : label.BackColor));
   colors.setColor(QPalette::WindowText, ToColor(label.ForeColor));
   specialLabel_->setPalette(colors);
+  // The lines beside the buttons line their figures up: a fixed-width face.
+  for (int i = 0; i <= 3; ++i) {
+    const Control& c = form_.SpecialTeamsLabel[i];
+    QLabel* line = specialLines_[i];
+    line->setGeometry(PixelRect(c));
+    line->setText(Shown(c.Caption));
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(std::max(6, static_cast<int>(c.FontSize * 96.0 / 72.0)));
+    font.setBold(true);
+    line->setFont(font);
+    QPalette linePalette = line->palette();
+    linePalette.setColor(QPalette::Window, ToColor(c.BackColor == kNoColor ? kWhite : c.BackColor));
+    linePalette.setColor(QPalette::WindowText, ToColor(c.ForeColor));
+    line->setPalette(linePalette);
+    line->setVisible(c.Visible && !c.Caption.empty());
+  }
   for (int i = 1; i <= 7; ++i) {
     const Control& c = form_.SpecialCommand[i];
     special_[i]->setGeometry(PixelRect(c));
@@ -819,6 +848,11 @@ void GameWindow::resizeEvent(QResizeEvent*) {
     const int menuHeight = menuBar_->sizeHint().height();
     Run([this, menuHeight] { form_.Form_Resize(width() * 15.0, (height() - menuHeight) * 15.0); });
   });
+}
+
+void GameWindow::mouseMoveEvent(QMouseEvent* event) {
+  RunEvent(*w_.services.Prompt, [this] { form_.Form_MouseMove(); });
+  QWidget::mouseMoveEvent(event);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -101,9 +101,12 @@ class PbpWidget final : public QWidget {
 
  public:
   explicit PbpWidget(const GameForm& form, QWidget* parent = nullptr);
+  // The mouse moved over the panel or its lines.
+  std::function<void()> Moved;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   const GameForm& form_;
@@ -143,6 +146,7 @@ class GameWindow final : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;  // between the panels
 
  private:
   void BuildMenus();
@@ -161,6 +165,7 @@ class GameWindow final : public QWidget {
   QWidget* specialPanel_ = nullptr;
   QLabel* specialLabel_ = nullptr;
   QPushButton* special_[8] = {};
+  QLabel* specialLines_[4] = {};  // the return team's lines beside the buttons
   QWidget* spectatorPanel_ = nullptr;
   QPushButton* spectator_ = nullptr;
   CoverPanelWidget* cover_ = nullptr;  // the internet opponent's turn

@@ -45,10 +45,10 @@ HoverCard::HoverCard(const HoverBoxView& view, QWidget* parent) : QWidget(parent
   hide();
 }
 
-void HoverCard::Sync(double sx, double sy) {
+void HoverCard::Sync(double sx, double sy, QPoint fieldOrigin) {
   const Control& box = view_.PlayerPictureBox;
-  setGeometry(static_cast<int>(box.Left * sx), static_cast<int>(box.Top * sy), static_cast<int>(box.Width / 15),
-              static_cast<int>(box.Height / 15));
+  setGeometry(fieldOrigin.x() + static_cast<int>(box.Left * sx), fieldOrigin.y() + static_cast<int>(box.Top * sy),
+              static_cast<int>(box.Width / 15), static_cast<int>(box.Height / 15));
   setVisible(box.Visible);
   if (box.Visible) {
     raise();

@@ -14,9 +14,9 @@ class HoverCard final : public QWidget {
 
  public:
   explicit HoverCard(const HoverBoxView& view, QWidget* parent = nullptr);
-  // Places the card at its twips in the field (x and y pixels a twip) and shows it as the
-  // model says.
-  void Sync(double pixelsPerTwipX, double pixelsPerTwipY);
+  // Places the card at its twips in the field (x and y pixels a twip; the field's top left at
+  // `fieldOrigin` of the card's parent) and shows it as the model says, in front.
+  void Sync(double pixelsPerTwipX, double pixelsPerTwipY, QPoint fieldOrigin = {});
   // A click on the player's picture.
   std::function<void()> PictureClicked;
 

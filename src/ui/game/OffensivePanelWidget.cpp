@@ -1,5 +1,8 @@
 #include "ui/game/OffensivePanelWidget.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -18,10 +21,11 @@ QRect OffPixels(const Control& c, QPoint origin = {}) {
                std::max(1, static_cast<int>(c.Width / 15)), std::max(1, static_cast<int>(c.Height / 15)));
 }
 
-QFont OffFont(double points, bool bold, bool fixed = false) {
+QFont OffFont(double points, bool bold, bool fixed = false, bool italic = false) {
   QFont font(fixed ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans"));
   font.setPixelSize(std::max(6, static_cast<int>(points * 96.0 / 72.0)));
   font.setBold(bold);
+  font.setItalic(italic);
   return font;
 }
 
@@ -34,8 +38,15 @@ void OffPaint(QPainter& p, const Control& c, QPoint origin, Qt::Alignment align 
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
   p.setPen(c.Enabled ? ToColor(c.ForeColor) : QColor(150, 150, 150));
-  p.setFont(OffFont(c.FontSize, c.FontBold));
+  p.setFont(OffFont(c.FontSize, c.FontBold, false, c.FontItalic));
   p.drawText(r.adjusted(2, 0, -2, 0), static_cast<int>(align | Qt::AlignVCenter), ToQt(c.Caption));
+}
+
+// A list's photo, or his stock picture's group standing in for it.
+Control ListPhoto(const Control& image) {
+  Control photo = image;
+  if (photo.Picture.empty()) photo.Caption = std::string(ToQt(photo.Caption).remove(QStringLiteral("Image")).toLatin1());
+  return photo;
 }
 
 }  // namespace
@@ -44,6 +55,7 @@ OffensivePanelWidget::OffensivePanelWidget(GameForm& form, QWidget* parent)
     : QWidget(parent), form_(form), panel_(form.Offense) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
 }
 
 QRect OffensivePanelWidget::ControlRect(const Control& c) const { return OffPixels(c); }
@@ -102,7 +114,7 @@ QRect OffensivePanelWidget::ComboRect(const Control& c) const {
 void OffensivePanelWidget::PaintList(QPainter& p, const ListControl& list) const {
   if (!list.Visible) return;
   const QRect box = OffPixels(list);
-  p.fillRect(box, Qt::white);
+  p.fillRect(box, list.BackColor == kNoColor ? QColor(Qt::white) : ToColor(list.BackColor));
   p.setPen(QColor(96, 96, 96));
   p.drawRect(box.adjusted(0, 0, -1, -1));
   p.setFont(OffFont(list.FontSize, false));
@@ -284,9 +296,7 @@ void OffensivePanelWidget::paintEvent(QPaintEvent*) {
     // Over the header's left end, as the photo stands over it.
     if (f.PlayCallOpImage.Visible) {
       // The kicker's or player's photo, or his stock picture's group standing in for it.
-      Control photo = f.PlayCallOpImage;
-      if (photo.Picture.empty()) photo.Caption = std::string(ToQt(photo.Caption).remove(QStringLiteral("Image")).toLatin1());
-      PaintPicture(p, OffPixels(f.PlayCallOpImage, inBox), photo);
+      PaintPicture(p, OffPixels(f.PlayCallOpImage, inBox), ListPhoto(f.PlayCallOpImage));
     }
     const QRect list = OffPixels(f.PlayList, inBox);
     p.fillRect(QRect(list.left(), list.top(), list.width(),
@@ -298,6 +308,25 @@ void OffensivePanelWidget::paintEvent(QPaintEvent*) {
       p.setPen(row == f.PlayList.ListIndex ? Qt::white : Qt::black);
       p.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                  ToQt(f.PlayList.Items[static_cast<std::size_t>(row)]));
+    }
+    // Without the pre-play analysis the player's figures stand in a panel of their own over the
+    // list: his picture with his number, his lines under it.
+    if (f.NoAnalysisPicture.Visible && !f.NoAnalysisLines.empty()) {
+      const QRect panel = OffPixels(f.NoAnalysisPicture, inBox);
+      p.fillRect(panel, ToColor(f.NoAnalysisPicture.BackColor));
+      const QRect image = OffPixels(f.NoAnalysisImage, panel.topLeft());
+      PaintPicture(p, image, ListPhoto(f.NoAnalysisImage));
+      if (!f.NoAnalysisLabel.Caption.empty()) OffPaint(p, f.NoAnalysisLabel, panel.topLeft(), Qt::AlignCenter, false);
+      p.setPen(ToColor(f.NoAnalysisPicture.ForeColor));
+      QFont font = OffFont(f.NoAnalysisPicture.FontSize, true, true);
+      p.setFont(font);
+      const int lineHeight = QFontMetrics(font).height();
+      int y = image.bottom() + 1;
+      for (const std::string& line : f.NoAnalysisLines) {
+        p.drawText(QRect(image.left(), y, panel.right() - image.left(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   ToQt(line));
+        y += lineHeight;
+      }
     }
     if (const QRect help = HelpLineRect(); help.isValid()) {
       // In the team's pair of colours, its text whole inside its band.
@@ -397,6 +426,98 @@ void OffensivePanelWidget::mousePressEvent(QMouseEvent* event) {
   if (OffPixels(f.OffenseComputerCommand).contains(at)) return run([this] { panel_.OffenseComputerCommand_Click(); });
   if (OffPixels(f.FgCommand).contains(at)) return run([this] { form_.FgCommand_Click(); });
   if (OffPixels(f.PuntCommand).contains(at)) return run([this] { form_.PuntCommand_Click(); });
+  if (OffPixels(f.OffenseInfoBar).contains(at)) return run([this] { form_.InfoBar_Click(); });
+}
+
+// The tips of what the mouse rests on: the play-list box's options over what lies under the
+// box, the play labels and the specials', the player labels and their marks, the options, the
+// clock's controls and the kick buttons.
+const Control* OffensivePanelWidget::TipAt(QPoint at) const {
+  const OffensivePanelForm& f = panel_;
+  auto tipped = [](const Control& c) { return c.Visible && !c.ToolTip.empty(); };
+  if (f.PlayListBox.Visible) {
+    for (int i : {2, 5, 16, 4}) {
+      if (tipped(f.OffOption[i]) && BoxControlRect(f.OffOption[i]).contains(at)) return &f.OffOption[i];
+    }
+    if (OffPixels(f.PlayListBox).contains(at)) return nullptr;
+  }
+  if (f.OffenseSpecialsPicture.Visible) {
+    for (int i = 50; i <= 64; ++i) {
+      if (tipped(f.OffLabel[i]) && PlayLabelRect(i).contains(at)) return &f.OffLabel[i];
+    }
+  }
+  for (int i = 1; i <= 49; ++i) {
+    if (tipped(f.OffLabel[i]) && PlayLabelRect(i).contains(at)) return &f.OffLabel[i];
+  }
+  for (int i : {71, 72}) {
+    if (tipped(f.OffLabel[i]) && PlayLabelRect(i).contains(at)) return &f.OffLabel[i];
+  }
+  for (int k = 1; k <= 6; ++k) {
+    if (tipped(f.PlayerLabel[k]) && PlayerLabelRect(k).contains(at)) return &f.PlayerLabel[k];
+  }
+  for (int k = 1; k <= 3; ++k) {
+    if (tipped(f.RbWideCheck[k]) && OffPixels(f.RbWideCheck[k]).contains(at)) return &f.RbWideCheck[k];
+    if (tipped(f.TeWideCheck[k]) && OffPixels(f.TeWideCheck[k]).contains(at)) return &f.TeWideCheck[k];
+  }
+  for (int k = 1; k <= 5; ++k) {
+    if (tipped(f.ExtraPassBlockerLabel[k]) && OffPixels(f.ExtraPassBlockerLabel[k]).contains(at))
+      return &f.ExtraPassBlockerLabel[k];
+  }
+  for (int i : {1, 3, 15, 12, 8, 13}) {
+    if (tipped(f.OffOption[i]) && OffPixels(f.OffOption[i]).contains(at)) return &f.OffOption[i];
+  }
+  const QPoint inClock = OffPixels(f.ClockRunningFrame).topLeft();
+  for (int i : {14, 11, 9, 6, 7}) {
+    if (tipped(f.OffOption[i]) && OffPixels(f.OffOption[i], inClock).contains(at)) return &f.OffOption[i];
+  }
+  for (const Control* c : {&f.HurryCheck, &f.SlowCheck}) {
+    if (tipped(*c) && OffPixels(*c, inClock).contains(at)) return c;
+  }
+  for (const Control* c : {&f.FgCommand, &f.PuntCommand}) {
+    if (tipped(*c) && OffPixels(*c).contains(at)) return c;
+  }
+  return nullptr;
+}
+
+bool OffensivePanelWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const Control* c = TipAt(help->pos());
+  if (c == nullptr) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), ToQt(c->ToolTip), this);
+  }
+  return true;
+}
+
+void OffensivePanelWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->pos();
+  const OffensivePanelForm& f = panel_;
+  int label = 0;
+  if (!(f.PlayListBox.Visible && OffPixels(f.PlayListBox).contains(at))) {
+    // The specials picture lies over the play labels while it shows.
+    for (int i = 50; i <= 64 && label == 0 && f.OffenseSpecialsPicture.Visible; ++i) {
+      if (f.OffLabel[i].Visible && PlayLabelRect(i).contains(at)) label = i;
+    }
+    for (int i = 1; i <= 72 && label == 0; ++i) {
+      if (i >= 50 && i <= 64) continue;
+      if (f.OffLabel[i].Visible && PlayLabelRect(i).contains(at)) label = i;
+    }
+    for (int k = 1; k <= 6 && label == 0; ++k) {
+      if (PlayerLabelRect(k).contains(at)) label = 100 + k;
+    }
+  }
+  if (label == hovered_) return;
+  hovered_ = label;
+  if (label == 0) return;
+  auto step = [this, label] {
+    if (label > 100) panel_.PlayerLabel_MouseMove(label - 100);
+    else panel_.OffLabel_MouseMove(label);
+  };
+  if (Run) Run(step);
+  else step();
 }
 
 void OffensivePanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -37,12 +37,16 @@ class OffensivePanelWidget final : public QWidget {
   QFont PlayListFont() const;
   // Runs a procedure of the model as an event of the window (errors told, then repainted).
   std::function<void(const std::function<void()>&)> Run;
+  // The control whose tip shows at a point (nullptr where none has one).
+  const Control* TipAt(QPoint at) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;  // the lists opened by the mouse
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;  // the controls' tips
 
  private:
   int RowHeight() const;
@@ -55,6 +59,9 @@ class OffensivePanelWidget final : public QWidget {
   int RowAt(QPoint point) const;
   GameForm& form_;
   OffensivePanelForm& panel_;
+  // The label the mouse last rested on (play label n, or player label as 100 + slot; 0 none):
+  // the model hears of a move only when the label changes.
+  int hovered_ = 0;
 };
 
 }  // namespace tf

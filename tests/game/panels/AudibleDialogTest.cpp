@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@
 #include "game/finders/PlayPeople.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/gamescreen/panels/AudibleDialog.h"
+#include "fixtures/TempFolder.h"
+#include "model/MediaPlayer.h"
 #include "support/Random.h"
 
 namespace tf::test {
@@ -145,6 +150,51 @@ TEST_F(Audible, EachSkillPlayerOffersThePlaysOfHisPlace) {
   EXPECT_EQ(form_->AudibleTimeoutCommand.Caption,
             "Timeout (" + std::to_string(W().game.TimeoutsLeft[1]) + " left)");
   EXPECT_EQ(form_->AudibleTeamLabel.Caption, "    " + SideCity(W(), 1) + " Audible?    ");
+}
+
+// The window's pictures and sound: the quarterback's photo from the photo folder, or the image
+// store's quarterback; the accent line in the team label's colour; the play-called sound when
+// the preference is on, on the machine that coaches the offence only.
+TEST_F(Audible, ThePhotoTheAccentAndThePlayCalledSound) {
+  World& w = W();
+  test::TempFolder photos;
+  w.program.PlayerPhotoFolder = photos.Path();
+  const int qb = Offence(6);
+  S(1).PlayerExtras[qb].PhotoFile = "qb one.jpg";
+  struct Case {
+    const char* Name;
+    int Chime;
+    const char* Hosting;
+    int HostSide;
+    int PhotoBytes;  // 0: no file
+    bool Sound;
+    bool Photo;
+  };
+  for (const Case& c : {Case{"ChimeOn", 1, "N", 0, 60, true, true}, Case{"ChimeOff", 0, "N", 0, 60, false, true},
+                        Case{"OffencesMachine", 1, "Y", 1, 0, true, false},
+                        Case{"DefencesMachine", 1, "Y", 2, 50, false, false}}) {
+    SCOPED_TRACE(c.Name);
+    std::filesystem::remove(photos.Path() + "qb one.jpg");
+    if (c.PhotoBytes > 0) std::ofstream(photos.Path() + "qb one.jpg", std::ios::binary) << std::string(c.PhotoBytes, 'x');
+    ScriptedSoundOut sound;
+    SoundOut* kept = w.services.Sound;
+    w.services.Sound = &sound;
+    w.program.BBsetup.AudibleChime = static_cast<std::uint8_t>(c.Chime);
+    w.net.InternetHosting = c.Hosting;
+    w.net.InternetHostSide = c.HostSide;
+    ScriptedRandom r;
+    r.PushUpTo(5, 2);
+    EXPECT_TRUE(ShowWith(r));
+    const std::vector<std::string> played =
+        c.Sound ? std::vector<std::string>{"play action " + w.program.SoundsFolder + "KVX Play Called.wav"}
+                : std::vector<std::string>{};
+    EXPECT_EQ(sound.Calls, played);
+    EXPECT_EQ(form_->QbImage.Picture, c.Photo ? photos.Path() + "qb one.jpg" : "");
+    EXPECT_EQ(form_->QbImage.Caption, c.Photo ? "" : "QbImage");
+    EXPECT_EQ(form_->AccentLine.BackColor, form_->AudibleTeamLabel.BackColor);
+    w.services.Sound = kept;
+  }
+  w.net.InternetHosting = "N";
 }
 
 TEST_F(Audible, ADoubleClickRewritesTheCallAndRunsThePlay) {

@@ -199,6 +199,44 @@ TEST_F(DefensePanelTest, ClicksBeforeThePanelIsReadyDoNothing) {
   EXPECT_EQ(W().game.DefensiveCall, "RUN");
 }
 
+// Over the internet the host calls only once the game is ready; the client's call turns its
+// light red.
+TEST_F(DefensePanelTest, AnInternetCallWaitsForTheReadyGameAndReddensTheClientsLight) {
+  struct Case {
+    const char* Name;
+    bool Host;
+    int Ready;
+    int HandedOn;
+    long Light;
+  };
+  const long before = Rgb(0, 255, 0);
+  for (const Case& c : {Case{"HostNotReady", true, 0, 0, before}, Case{"HostReady", true, 1, 1, before},
+                        Case{"Client", false, 0, 1, kStatusRed}}) {
+    SCOPED_TRACE(c.Name);
+    SetUp();
+    World& w = W();
+    w.net.InternetHosting = c.Host ? "Y" : "N";
+    w.net.InternetClientConnected = c.Host ? "N" : "Y";
+    w.net.InternetHostSide = c.Host ? 2 : 1;
+    w.net.InternetClientSide = c.Host ? 1 : 2;
+    w.net.InternetGameReady = c.Ready;
+    w.net.InternetMyTurn = 1;
+    w.net.MessageShapeColor = before;
+    Open(FormationWithBacks(4));
+    // A formation chosen waits as the call does.
+    const int other = FormationWithBacks(5);
+    w.league.LeagueRules.EligibleDefFormations[other] = 1;
+    panel_->DidYouKnowShown = true;
+    panel_->DefensePlatoonList_Click(other - 1);
+    EXPECT_EQ(w.play.DefensiveFormation, c.HandedOn == 1 ? other : FormationWithBacks(4));
+    Open(FormationWithBacks(4));
+    w.net.MessageShapeColor = before;
+    panel_->DefLabel_Click(0);
+    EXPECT_EQ(handedOn_, c.HandedOn);
+    EXPECT_EQ(w.net.MessageShapeColor, c.Light);
+  }
+}
+
 TEST_F(DefensePanelTest, FormationChoicesHonourTheTipAndTheLeagueRules) {
   World& w = W();
   const int start = FormationWithBacks(4);
@@ -331,6 +369,106 @@ TEST_F(DefensePanelTest, ANewQuarterbackIsAnnouncedAfterTheFirstPanel) {
   EXPECT_EQ(LastTitle(), "New Player Alert!");
   EXPECT_EQ(LastMessage(), "New Quarterback: " + Trim(S(1).PlayerFirstName[backup]) + " " +
                                Trim(S(1).PlayerLastName[backup]) + "\n\n");
+}
+
+// The new-quarterback alert follows its preference, and its memory belongs to one game.
+TEST_F(DefensePanelTest, TheQuarterbackAlertFollowsItsPreferenceAndTheGame) {
+  World& w = W();
+  const int starter = Offence(6);
+  int backup = 0;
+  for (int p = 1; p <= kPlayersPerTeam && backup == 0; ++p) {
+    if (p != starter && !Trim(S(1).PlayerLastName[p]).empty()) backup = p;
+  }
+  struct Case {
+    const char* Name;
+    int Preference;
+    bool NewGame;
+    std::size_t Told;
+  };
+  for (const Case& c : {Case{"On", 1, false, 1}, Case{"Off", 0, false, 0}, Case{"OnInTheNextGame", 1, true, 0}}) {
+    SCOPED_TRACE(c.Name);
+    w.program.BBsetup.QbChangeAlert = static_cast<std::uint8_t>(c.Preference);
+    w.program.BBsetup.SkillPlayerAlert = 0;
+    S(1).OffenseLineups[3][6] = starter;
+    Open(FormationWithBacks(4));
+    S(1).OffenseLineups[3][6] = backup;
+    if (c.NewGame) ++w.game.GameIdentity;
+    const std::size_t before = prompter_.Shown().size();
+    Open(FormationWithBacks(4));
+    EXPECT_EQ(prompter_.Shown().size() - before, c.Told);
+    ++w.game.GameIdentity;  // the next case starts a game of its own
+  }
+  S(1).OffenseLineups[3][6] = starter;
+}
+
+// From the alert's quarter on, the skill players the defence has not seen are announced once,
+// with their real season's running and catching; players seen before that quarter never are;
+// nothing in a blowout or before the offence has run a play.
+TEST_F(DefensePanelTest, SkillPlayersAreAnnouncedOnceFromTheAlertsQuarter) {
+  World& w = W();
+  w.program.BBsetup.QbChangeAlert = 0;
+  w.program.BBsetup.SkillPlayerAlert = 2;  // "Beginning 2nd Quarter"
+  // Nobody of the offence has played this season or this game, but for the quarterback's runs.
+  for (int p = 1; p <= kPlayersPerTeam; ++p) {
+    S(1).PlayerRatings[p].OffensiveSnaps[2] = 0;
+    S(1).StatLines[3][p] = StatLine{};
+  }
+  const int qb = Offence(6);
+  S(1).StatLines[3][qb].RushAttempts = 3;
+  const int back = Offence(1);
+  StatLine& real = S(1).StatLines[1][back];
+  real.RushAttempts = 120;
+  real.RushYards = 540;
+  real.RushLong = 41;
+  real.RushTouchdowns = 4;
+  real.Receptions = 0;
+  struct Case {
+    const char* Name;
+    int Quarter;
+    const char* Blowout;
+    bool NewGame;
+    bool Told;
+  };
+  for (const Case& c : {Case{"FirstQuarter", 1, "N", true, false}, Case{"SeenBefore", 2, "N", false, false},
+                        Case{"SecondQuarter", 2, "N", true, true}, Case{"OnceOnly", 2, "N", false, false},
+                        Case{"Blowout", 3, "Y", true, false}}) {
+    SCOPED_TRACE(c.Name);
+    if (c.NewGame) ++w.game.GameIdentity;
+    w.play.Quarter = c.Quarter;
+    // The situation's own classifier tells a blowout, from the score.
+    const bool blowout = std::string(c.Blowout) == "Y";
+    w.game.Score[1] = 0;
+    w.game.Score[2] = blowout ? 90 : 0;
+    const std::size_t before = prompter_.Shown().size();
+    Open(FormationWithBacks(4));
+    ASSERT_EQ(prompter_.Shown().size() - before, c.Told ? 1u : 0u) << LastTitle() << ": " << LastMessage();
+    if (!c.Told) continue;
+    EXPECT_EQ(LastTitle(), "New Player Alert!");
+    const std::string line = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][1].Str() + " " +
+                             Trim(S(1).PlayerFirstName[back]) + " " +
+                             Trim(S(1).PlayerLastName[back]) + "\n\nRushing: 120-540  4.5   Lg: 41  TD: 4\n\n";
+    EXPECT_EQ(LastMessage().substr(0, line.size()), line);
+  }
+  w.game.Score[2] = 0;
+  w.program.BBsetup.SkillPlayerAlert = 0;
+}
+
+// The panel's lists take the preferences' colour and small fonts.
+TEST_F(DefensePanelTest, TheListsTakeThePreferencesColourAndFonts) {
+  World& w = W();
+  struct Case {
+    int Colour;
+    bool Small;
+    long Back;
+  };
+  for (const Case& c : {Case{0, false, kWhite}, Case{4, false, Rgb(0, 255, 255)}, Case{1, true, Rgb(255, 255, 0)}}) {
+    SCOPED_TRACE(c.Colour);
+    w.program.BBsetup.DefensePlayListColor = c.Colour;
+    w.program.BBsetup.DefenseListSmallFonts = static_cast<std::uint8_t>(c.Small ? 1 : 0);
+    Open(FormationWithBacks(4));
+    EXPECT_EQ(panel_->KeyList.BackColor, c.Back);
+    EXPECT_EQ(panel_->KeyList.FontSize == 7, c.Small);
+  }
 }
 
 // --- Coverage choices ---------------------------------------------------------------------------
@@ -475,12 +613,16 @@ TEST_F(DefensePanelTest, SwappingTheEndsTwiceRestoresTheLineup) {
 TEST_F(DefensePanelTest, OverusedBlitzersAreMarked) {
   struct Case {
     const char* Name;
+    int Rating;  // his blitz rating
     int Blitzes;
+    int Plays;            // the team's defensive plays on his record
     int BaseLinebackers;  // 4: the team's base defence has four linebackers
     bool Overused;
   };
-  for (const Case& c : {Case{"ThirtyPerCent", 6, 3, false}, Case{"ThirtyFivePerCent", 7, 3, true},
-                        Case{"FourLinebackerBase", 7, 4, false}}) {
+  // At rating 7 the least count of blitzes is half the rating, 3.5: three blitzes are too few.
+  for (const Case& c : {Case{"ThirtyPerCent", 4, 6, 20, 3, false}, Case{"ThirtyFivePerCent", 4, 7, 20, 3, true},
+                        Case{"FourLinebackerBase", 4, 7, 20, 4, false}, Case{"HalfTheRatingNotReached", 7, 3, 5, 3, false},
+                        Case{"HalfTheRatingPassed", 7, 4, 5, 3, true}}) {
     SCOPED_TRACE(c.Name);
     SetUp();
     World& w = W();
@@ -495,9 +637,9 @@ TEST_F(DefensePanelTest, OverusedBlitzersAreMarked) {
     const int table = MappedDefenseFormation(w, 2, formation);
     const int slot = w.program.Formations.FormationLinemen[table] + 1;
     const int player = S(2).DefenseLineups[formation][slot];
-    S(2).PlayerExtras[player].PassRush = 4;
+    S(2).PlayerExtras[player].PassRush = c.Rating;
     S(2).PlayerRatings[player].Blitzes[3] = c.Blitzes;
-    S(2).PlayerRatings[player].TeamDefensivePlays[3] = 20;
+    S(2).PlayerRatings[player].TeamDefensivePlays[3] = c.Plays;
     panel_->ShowBlitzers();
     const std::string& entry = panel_->BlitzList.Items.at(0);
     EXPECT_EQ(entry.back() == '!', c.Overused) << entry;

@@ -10,7 +10,9 @@
 
 #include "../window/SnapFixture.h"
 #include "game/finders/PlayPeople.h"
+#include "game/gamescreen/panels/KickChoices.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
+#include "game/gamescreen/window/UsagePage.h"
 #include "game/gamescreen/panels/PanelPeople.h"
 #include "support/Random.h"
 
@@ -309,6 +311,84 @@ TEST_F(OffensivePanel, AShortPassListLeavesItsDrawnRouteBehind) {
     W().program.Random = kept;
   }
   W().league.LeagueRules.SeasonYear = 2015;
+}
+
+// The chosen player's label shows reversed while his list is open; closing the list gives every
+// label the team's colours back.
+TEST_F(OffensivePanel, TheChosenPlayersLabelIsReversedWhileHisListIsOpen) {
+  const TeamMiscRecord& misc = W().league.TeamMisc[S(1).SideTeamNumber];
+  const long text = misc.HomeForeColor.Get();
+  const long back = misc.HomeBackColor.Get();
+  ASSERT_NE(text, back);
+  OffensivePanelForm& f = *panel_;
+  for (int chosen : {3, 6}) {
+    SCOPED_TRACE(chosen);
+    f.PlayerLabel_Click(chosen);
+    ASSERT_TRUE(f.PlayListBox.Visible);
+    for (int k = 1; k <= 6; ++k) {
+      EXPECT_EQ(f.PlayerLabel[k].BackColor, k == chosen ? text : back) << k;
+      EXPECT_EQ(f.PlayerLabel[k].ForeColor, k == chosen ? back : text) << k;
+    }
+  }
+  f.ClosePlayListBox();
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_EQ(f.PlayerLabel[k].BackColor, back) << k;
+    EXPECT_EQ(f.PlayerLabel[k].ForeColor, text) << k;
+  }
+}
+
+// Without the pre-play analysis a player's list shows his figures instead: the real line, or
+// the replayed one when real statistics are hidden, each figure in four characters.
+TEST_F(OffensivePanel, APlayerListWithoutAnalysisShowsHisFigures) {
+  World& w = W();
+  OffensivePanelForm& f = *panel_;
+  const int formation = W().play.OffensiveFormation;
+  const int back = S(1).OffenseLineups[formation][1];
+  const int passer = S(1).OffenseLineups[formation][6];
+  ASSERT_TRUE(back >= 1 && passer >= 1);
+  for (int line : {1, 2}) {
+    StatLine& s = S(1).StatLines[line][back];
+    s.RushAttempts = line == 1 ? 200 : 20;
+    s.RushYards = line == 1 ? 12345 : 90;
+    s.RushLong = 45;
+    s.RushTouchdowns = 7;
+    s.Receptions = 0;
+    s.ReceivingYards = 0;
+    s.ReceivingLong = 0;
+    s.ReceivingTouchdowns = 0;
+    StatLine& q = S(1).StatLines[line][passer];
+    q.PassAttempts = 300;
+    q.Completions = 180;
+    q.PassingYards = 2100;
+    q.PassingTouchdowns = 15;
+  }
+  S(1).Players[back].UniformNumber = 32;
+  struct Case {
+    int Analysis, Hidden, Slot;
+    std::vector<std::string> Lines;  // empty: no panel
+  };
+  const Case cases[] = {
+      {1, 0, 1, {}},
+      {0, 0, 1, {"", "     Rush   Rec", " Att  200     0", " Yds 2345     0", " Avg 61.7   0.0", "  Lg   45     0",
+                 "  Td    7     0"}},
+      {1, 1, 1, {"", "     Rush   Rec", " Att   20     0", " Yds   90     0", " Avg  4.5   0.0", "  Lg   45     0",
+                 "  Td    7     0"}},
+      {0, 0, 6, {"", "  Passing", "  Att  300", " Comp  180", "  Yds 2100", "  Td    15"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Analysis) + std::to_string(c.Hidden) + " slot " + std::to_string(c.Slot));
+    w.league.LeagueRules.PrePlayAnalysis = c.Analysis;
+    w.league.LeagueRules.HideRealStats = c.Hidden;
+    f.ClosePlayListBox();
+    f.PlayerLabel_Click(c.Slot);
+    EXPECT_EQ(f.NoAnalysisPicture.Visible, !c.Lines.empty());
+    if (c.Lines.empty()) continue;
+    EXPECT_EQ(f.NoAnalysisLines, c.Lines);
+    EXPECT_EQ(f.NoAnalysisImage.Picture + f.NoAnalysisImage.Caption, f.PlayCallOpImage.Picture + f.PlayCallOpImage.Caption);
+    if (c.Slot == 1) {
+      EXPECT_EQ(f.NoAnalysisLabel.Caption, "32");
+    }
+  }
 }
 
 TEST_F(OffensivePanel, PlayerListsOfferThePlaysOpenToThePlayer) {
@@ -839,6 +919,56 @@ TEST_F(OffensivePanel, KickButtonsOpenTheirListsInThePlayListBox) {
   }
 }
 
+// The punt list's header names the receiving side's return men: one deep with his longest
+// return or his touchdowns, two deep with both averages; a game plan's odd count reads as one.
+TEST_F(OffensivePanel, ThePuntListsHeaderNamesTheReturnMen) {
+  World& w = W();
+  Side& r = S(2);
+  ASSERT_NE(r.PuntReturner1, r.PuntReturner2);
+  StatLine& first = r.StatLines[1][r.PuntReturner1];
+  StatLine& second = r.StatLines[1][r.PuntReturner2];
+  first.PuntReturns = 20;
+  first.PuntReturnYards = 250;
+  first.PuntReturnLong = 45;
+  second.PuntReturns = 0;
+  const std::string team = Trim(r.SideTeamHeader.Abbreviation.Get()) + ": ";
+  const std::string one = SurnameOf(r, r.PuntReturner1);
+  const std::string two = SurnameOf(r, r.PuntReturner2);
+  struct Case {
+    int Deep;
+    int Touchdowns;
+    std::string Header;
+  };
+  for (const Case& c : {Case{1, 0, team + one + "   12.5, Long 45   "}, Case{1, 2, team + one + "   12.5, 2 Td   "},
+                        Case{3, 0, team + one + "   12.5, Long 45   "},
+                        Case{2, 0, team + one + " 12.5, " + two + " 0.0   "}}) {
+    SCOPED_TRACE(c.Header);
+    w.league.GamePlans[r.SideTeamNumber].DeepPuntReturners = static_cast<std::uint8_t>(c.Deep);
+    first.PuntReturnTouchdowns = static_cast<std::uint8_t>(c.Touchdowns);
+    EXPECT_EQ(ShowPuntChoices(w).Header, c.Header);
+  }
+}
+
+// Over the internet the field-goal button and the special formations are this machine's only
+// in its turn.
+TEST_F(OffensivePanel, TheFieldGoalListAndSpecialFormationsWaitForTheTurn) {
+  for (int turn : {0, 1}) {
+    SCOPED_TRACE(turn);
+    OffensivePanelForm& f = *panel_;
+    W().net.InternetHosting = "Y";
+    W().net.InternetMyTurn = turn;
+    W().play.Quarter = 1;
+    W().play.SpecialFormation = 0;
+    f.ClosePlayListBox();
+    f.FgCommand.Enabled = true;
+    f.HurryCheck.Enabled = false;
+    f.FgCommand_Click();
+    EXPECT_EQ(f.PlayListBox.Visible, turn == 1);
+    f.SpecialFormationsList_Click(5);
+    EXPECT_EQ(W().play.SpecialFormation, turn == 1 ? 5 : 0);
+  }
+}
+
 // "No Play" lets the clock run: asked first only while the offence trails, a No keeps the
 // panel, a Yes or no question hands "NO-PLAY" to the game.
 TEST_F(OffensivePanel, NoPlayAsksOnlyATrailingOffence) {
@@ -977,6 +1107,114 @@ TEST_F(OffensivePanel, TheClockLabelShowsLateInAHalfInTheClocksColours) {
   }
 }
 
+// A person's game plan may ask for the shotgun in a down and distance: the panel lines up in it
+// once a play (switched off again it stays off within the play), never while the offence leads
+// in the fourth quarter, and not for the computer's coach.
+TEST_F(OffensivePanel, TheGamePlansShotgunForAPersonOnceAPlay) {
+  World& w = W();
+  OffensivePanelForm& f = *panel_;
+  GamePlanRecord& plan = w.league.GamePlans[S(1).SideTeamNumber];
+  for (int t = 1; t <= 7; ++t)
+    for (int d = 1; d <= 4; ++d) plan.HumanShotgunFlags.At(t, d) = 0;
+  plan.HumanShotgunFlags.At(4, 3) = 1;  // 3rd and 6 to 8
+  struct Case {
+    const char* Name;
+    const char* Coach;
+    int Down, ToGo, Quarter, Own, Theirs;
+    const char* Shotgun;
+  };
+  for (const Case& c : {Case{"ThirdAndSeven", "H", 3, 7, 2, 0, 0, "Y"}, Case{"ThirdAndFive", "H", 3, 5, 2, 0, 0, "N"},
+                        Case{"SecondAndSeven", "H", 2, 7, 2, 0, 0, "N"}, Case{"LeadingInTheFourth", "H", 3, 7, 4, 10, 7, "N"},
+                        Case{"TrailingInTheFourth", "H", 3, 7, 4, 7, 10, "Y"}, Case{"LeadingInTheThird", "H", 3, 7, 3, 10, 7, "Y"},
+                        Case{"TheComputersCoach", "C", 3, 7, 2, 0, 0, "N"}}) {
+    SCOPED_TRACE(c.Name);
+    S(1).SideCoachType = c.Coach;
+    w.play.Down = c.Down;
+    w.play.YardsToGo = c.ToGo;
+    w.play.Quarter = c.Quarter;
+    w.game.Score[1] = c.Own;
+    w.game.Score[2] = c.Theirs;
+    w.play.ShotgunFlag = "N";
+    ++w.game.PlayCount;  // a new play
+    f.ShowOffensivePlayCallingBox();
+    EXPECT_EQ(w.play.ShotgunFlag, c.Shotgun);
+    // Switched off, the panel rebuilt within the play leaves it off.
+    w.play.ShotgunFlag = "N";
+    f.ShowOffensivePlayCallingBox();
+    EXPECT_EQ(w.play.ShotgunFlag, "N");
+  }
+}
+
+// The preference "Display Offensive Play Box": with "Click Play or Player" a click on a player
+// label opens his list and the mouse over it nothing; with "Mouse Over Play or Player" the mouse
+// opens it (once for the label it rests on, the field's hover card going) and a click nothing.
+TEST_F(OffensivePanel, PlayerListsOpenByClickOrByTheMouseAsThePreferenceSays) {
+  World& w = W();
+  OffensivePanelForm& f = *panel_;
+  int cardsHidden = 0;
+  f.HideHoverCard = [&cardsHidden] { ++cardsHidden; };
+  struct Case {
+    const char* Name;
+    int Mode;  // OffensePlayCallList
+    bool Click;
+    bool Opens;
+    int CardsHidden;
+  };
+  for (const Case& c : {Case{"ClickInClickMode", 0, true, true, 0}, Case{"MouseInClickMode", 0, false, false, 0},
+                        Case{"MouseInMouseMode", 1, false, true, 1}, Case{"ClickInMouseMode", 1, true, false, 0}}) {
+    SCOPED_TRACE(c.Name);
+    w.program.BBsetup.OffensePlayCallList = static_cast<std::uint8_t>(c.Mode);
+    f.ShowOffensivePlayCallingBox();
+    f.PlayListBox.Visible = false;
+    f.OffensePlayListMode = "";
+    f.LastPlayerLabelIndex = 0;
+    cardsHidden = 0;
+    if (c.Click) f.PlayerLabel_Click(3);
+    else f.PlayerLabel_MouseMove(3);
+    EXPECT_EQ(f.PlayListBox.Visible, c.Opens);
+    EXPECT_EQ(f.OffensePlayListMode, c.Opens ? "PLAYER" : "");
+    EXPECT_EQ(cardsHidden, c.CardsHidden);
+    if (!c.Opens) continue;
+    EXPECT_EQ(f.SelectedPlayerSlot, 3);
+    // Resting on the same label opens it no further; another label does.
+    f.PlayListBox.Visible = false;
+    if (!c.Click) {
+      f.PlayerLabel_MouseMove(3);
+      EXPECT_FALSE(f.PlayListBox.Visible);
+      f.PlayerLabel_MouseMove(5);
+      EXPECT_TRUE(f.PlayListBox.Visible);
+      EXPECT_EQ(f.SelectedPlayerSlot, 5);
+    }
+  }
+  w.program.BBsetup.OffensePlayCallList = 0;
+}
+
+// A player label's tip names him and his usage status in what his real season has: a back who
+// ran and caught, a quarterback who also ran, a receiver who only caught.
+TEST_F(OffensivePanel, PlayerLabelsTipTheirUsageStatus) {
+  World& w = W();
+  OffensivePanelForm& f = *panel_;
+  for (int slot = 1; slot <= 6; ++slot) {
+    SCOPED_TRACE(slot);
+    const int player = Offence(slot);
+    StatLine& real = S(1).StatLines[1][player];
+    real.RushAttempts = static_cast<std::int16_t>(slot == 1 || slot == 6 ? 80 : 0);
+    real.Receptions = static_cast<std::uint8_t>(slot <= 5 ? 30 : 0);
+    real.PassAttempts = static_cast<std::int16_t>(slot == 6 ? 300 : 0);
+  }
+  f.ShowOffensivePlayCallingBox();
+  for (int slot : {1, 3, 6}) {
+    SCOPED_TRACE(slot);
+    const int player = Offence(slot);
+    const UsageCells cells = PlayerUsageCells(w, 1, player);
+    std::string tip = Trim(S(1).PlayerFirstName[player]) + " " + SurnameOf(S(1), player) + " Usage Status:  ";
+    if (slot == 1) tip += "Rushing:" + cells.Run + "   Receiving:" + cells.Rec;
+    if (slot == 3) tip += "   Receiving:" + cells.Rec;
+    if (slot == 6) tip += "Rushing:" + cells.Run + "   Passing:" + cells.Pass;
+    EXPECT_EQ(f.PlayerLabel[slot].ToolTip, Trim(tip) + " ");
+  }
+}
+
 TEST_F(OffensivePanel, OverusedPlaysWarmTheirLabels) {
   int trapLeft = 0;
   int sweepLeft = 0;
@@ -1021,6 +1259,27 @@ TEST_F(OffensivePanel, OverusedPlaysWarmTheirLabels) {
     EXPECT_EQ(p.TrackerPenalty, 2);
     EXPECT_EQ(p.ExpectedRunPercent, 47);
   }
+}
+
+// The basic categories read grey and slanted, the plays upright; the play list's close and
+// expand marks take the offence's text colour.
+TEST_F(OffensivePanel, BasicCategoriesAreSlantedAndTheListMarksTakeTheTeamsText) {
+  const long text = W().league.TeamMisc[S(1).SideTeamNumber].HomeForeColor.Get();
+  ASSERT_NE(text, kBlack);
+  panel_->ShowOffensivePlayCallingBox();
+  struct Case {
+    int Label;
+    bool Italic;
+    long Back;
+  };
+  for (const Case& c : {Case{1, true, 14737632}, Case{10, true, 14737632}, Case{11, false, kWhite}}) {
+    SCOPED_TRACE(c.Label);
+    EXPECT_EQ(panel_->OffLabel[c.Label].FontItalic, c.Italic);
+    EXPECT_EQ(panel_->OffLabel[c.Label].BackColor, c.Back);
+    EXPECT_EQ(panel_->OffLabel[c.Label].ForeColor, kBlack);
+  }
+  EXPECT_EQ(panel_->XPlayBoxCommand.ForeColor, text);
+  EXPECT_EQ(panel_->ExpandedLabel.ForeColor, text);
 }
 
 TEST_F(OffensivePanel, TheFormationListFollowsTheTempoAndWhatOpensIt) {

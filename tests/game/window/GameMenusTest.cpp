@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Folders.h"
 #include "data/Setup.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/HoverBox.h"

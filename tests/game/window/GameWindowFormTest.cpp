@@ -16,11 +16,14 @@
 #include "fixtures/CrashPoints.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/Golden.h"
+#include "fixtures/TempFolder.h"
 #include "fixtures/LeagueFixture.h"
 #include "fixtures/PlayClockFixture.h"
 #include "fixtures/TempFolder.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/flow/GameFlow.h"
+#include "game/engine/flow/FlowCommon.h"
+#include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/Scoreboard.h"
@@ -141,6 +144,118 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"InjuryPauseHoldsTheClock", 20, 1, 0, " Injury ", 20, true},
                       ClockCase{"TimeoutPauseHoldsTheClock", 20, 0, 1, " Timeout ", 20, true}),
     [](const ::testing::TestParamInfo<ClockCase>& param) { return std::string(param.param.Name); });
+
+// Where the play clock does not count: under the match-up panel, under the penalty decision,
+// on the internet opponent's turn, in an internet league without the play clock (hidden); an
+// injury that stops no clock does not hold it. At zero on offence the play's lines are erased.
+TEST(PlayClock, WaitsWhereItMayNotCount) {
+  struct Case {
+    const char* Name;
+    bool Matchup;
+    bool Penalty;
+    const char* Hosting;
+    int MyTurn;
+    int LeagueClock;  // InternetPlayClock
+    int InjuryPause;
+    int InjuryNoStop;
+    int SecondsAfter;
+    bool Shown;
+  };
+  const Case cases[] = {
+      {"Counts", false, false, "N", 0, 0, 0, 0, 9, true},
+      {"UnderTheMatchupPanel", true, false, "N", 0, 0, 0, 0, 10, true},
+      {"UnderThePenaltyDecision", false, true, "N", 0, 0, 0, 0, 10, true},
+      {"TheOpponentsTurn", false, false, "Y", 0, 1, 0, 0, 10, true},
+      {"ThisMachinesTurn", false, false, "Y", 1, 1, 0, 0, 9, true},
+      {"NoInternetPlayClock", false, false, "Y", 1, 0, 0, 0, 10, false},
+      {"InjuryWithoutAStop", false, false, "N", 0, 0, 1, 1, 9, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::unique_ptr<World> w = League().MakeWorld();
+    World& world = *w;
+    GameForm form(world);
+    form.Form_Load();
+    test::StartPlayClock(world, form, "OFFENSE", 10);
+    form.Defense.MatchupPicture.Visible = c.Matchup;
+    form.Dialogs.Referee.Visible = c.Penalty;
+    world.net.InternetHosting = c.Hosting;
+    world.net.InternetMyTurn = c.MyTurn;
+    world.league.LeagueRules.InternetPlayClock = static_cast<std::uint8_t>(c.LeagueClock);
+    world.screen.InjuryClockPause = c.InjuryPause;
+    world.play.InjuryNoClockStop = c.InjuryNoStop;
+    form.Timer1_Timer();
+    EXPECT_EQ(world.screen.PlayClockSeconds, c.SecondsAfter);
+    EXPECT_EQ(form.PlayClockLabel.Visible, c.Shown);
+  }
+  // At zero on offence: the delay's lines start from nothing (its play waits for the clock).
+  std::unique_ptr<World> w = League().MakeWorld();
+  World& world = *w;
+  ManualFormClock clock;
+  world.services.Clock = &clock;
+  GameForm form(world);
+  form.Form_Load();
+  test::StartPlayClock(world, form, "OFFENSE", 1);
+  world.narration.PlayTextLines[1] = "the last play";
+  world.narration.PlayTextLines[7] = "its seventh line";
+  form.Timer1_Timer();
+  EXPECT_EQ(world.play.OffensivePlayCall, "DELAY");
+  EXPECT_EQ(world.narration.PlayTextLines[1], "");
+  EXPECT_EQ(world.narration.PlayTextLines[7], "");
+  world.services.Clock = nullptr;
+}
+
+// The running clock's label blinks in a half's last 150 seconds, on the panel that shows it:
+// hidden for 200 ms, shown for 600; not in the first and third quarters, with more time left,
+// with the clock stopped, nor on a stopped clock's red label.
+TEST(PlayClock, TheRunningClockBlinksLateInAHalf) {
+  struct Case {
+    const char* Name;
+    int Quarter;
+    long Seconds;
+    const char* Stopped;
+    bool Defence;
+    bool Red;
+    bool Blinks;
+  };
+  const Case cases[] = {
+      {"SecondQuarter", 2, 150, "N", false, false, true},  {"FourthQuarter", 4, 30, "N", false, false, true},
+      {"Overtime", 5, 100, "N", false, false, true},       {"OnDefence", 2, 120, "N", true, false, true},
+      {"FirstQuarter", 1, 100, "N", false, false, false},  {"ThirdQuarter", 3, 100, "N", false, false, false},
+      {"MoreTimeLeft", 2, 151, "N", false, false, false},  {"ClockStopped", 2, 100, "Y", false, false, false},
+      {"RedLabel", 4, 100, "N", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::unique_ptr<World> w = League().MakeWorld();
+    World& world = *w;
+    ManualFormClock clock;
+    world.services.Clock = &clock;
+    GameForm form(world);
+    form.Form_Load();
+    world.game.GameInProgress = "Y";
+    world.play.Quarter = c.Quarter;
+    world.game.QuarterSecondsLeft = c.Seconds;
+    world.game.ClockStopped = c.Stopped;
+    Control& label = c.Defence ? form.Defense.DefenseClockRunningLabel : form.ClockRunningLabel;
+    (c.Defence ? form.DefenseFrame : form.OffenseFrame).Visible = true;
+    label.Visible = true;
+    label.BackColor = c.Red ? kStatusRed : kClockRunningGreen;
+    // A first tick, then the timer it sets again for each next one.
+    std::string seen;
+    for (int ms = 0; ms <= 1100; ++ms) {
+      const bool before = label.Visible;
+      if (ms == 0) form.ClockRunningTimer_Timer();
+      else clock.Advance(1);
+      if (label.Visible != before) seen += std::to_string(ms) + (label.Visible ? "+" : "-") + " ";
+    }
+    EXPECT_EQ(seen, c.Blinks ? "0- 200+ 800- 1000+ " : "");
+    if (c.Blinks) {
+      EXPECT_EQ(form.Defense.DefenseClockRunningLabel.Visible, label.Visible);
+    }
+    world.services.Clock = nullptr;
+  }
+}
 
 // In its last five seconds (five down to one showing) the play clock closes an open scouting
 // report: the tick runs while the window shows, as the window's loop runs the game window's
@@ -772,8 +887,9 @@ TEST_F(FieldSnap, ScoreboardAtTheGamesMoments) {
 }
 
 // A return's second decision on the special-teams panel: the four buttons the controller offers
-// for it, not the first decision's six whose captions it leaves behind; the field-goal return's
-// "Timeout" and nowhere else. The field keeps the kick's players while the decision waits.
+// for it, not the first decision's six whose captions it leaves behind; the timeout of the
+// field-goal and punt returns and nowhere else. The field keeps the kick's players while the
+// decision waits.
 TEST_F(FieldSnap, AReturnsSecondDecisionOffersItsOwnButtons) {
   World& w = W();
   GameForm form(w);
@@ -792,7 +908,11 @@ TEST_F(FieldSnap, AReturnsSecondDecisionOffersItsOwnButtons) {
             {"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe", "Punt Return - Safe", "Watch Fake Punt", ""},
             {1, 2, 3, 4},
             {"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe"}},
-        Box{"PUNTRETURN", firstDecision, {1, 2, 3, 4, 5, 6}, {firstDecision.begin(), firstDecision.begin() + 6}},
+        Box{"PUNTRETURN",
+            firstDecision,
+            {1, 2, 3, 4, 5, 6},
+            {"Punt Return", "Punt Block", "Let Punt Roll", "Fair Catch", "Punt Return - Safe", "Watch Fake Punt",
+             "Timeout"}},
         Box{"FIELDGOALRETURN",
             {"Block Kick", "Watch Fakes", "Let Punt Roll", "Fair Catch", "", "", "Timeout"},
             {1, 2},
@@ -822,6 +942,341 @@ TEST_F(FieldSnap, AReturnsSecondDecisionOffersItsOwnButtons) {
   w.game.GameSituation = "PUNTRETURN-2";
   form.DisplayFieldPlayers();
   EXPECT_EQ(form.Field.ToText(), punt);
+}
+
+// The special-teams panel laid out for the window: the caption over the column of buttons, the
+// four lines right of the buttons 20 twips apart; at a kickoff the lines show the receiving
+// side's return team in its colours (each returner's real average and longest return, or his
+// touchdowns); the punt return offers its timeout while the defence has one, the clock runs and
+// no safety was scored; the punt return's second decision names the receiving side by its
+// abbreviation and the narration line it stopped at.
+TEST_F(FieldSnap, TheSpecialTeamsPanelsCaptionLinesAndTimeout) {
+  World& w = W();
+  GameForm form(w);
+  form.Width = 16800;
+  form.Height = 12000;
+  form.Form_Load();
+  const double H = form.FormHeightFactor;
+  const Control& caption = form.SpecialTeamPlayCallLabel;
+  EXPECT_NEAR(caption.Left, 91, 1e-9);
+  EXPECT_NEAR(caption.Top, 97 * H, 1e-9);
+  EXPECT_NEAR(caption.Width, 3077, 1e-9);
+  EXPECT_NEAR(caption.Height, 310 * H, 1e-9);
+  EXPECT_NEAR(caption.FontSize, 10 * H, 1e-9);
+  EXPECT_NEAR(form.SpecialCommand[1].Top, 97 * H + 1.5 * 310 * H, 1e-9);
+  EXPECT_NEAR(form.SpecialTeamsLabel[0].Top, 489 * H, 1e-9);
+  EXPECT_NEAR(form.SpecialTeamsLabel[3].Top, 489 * H + 3 * (310 * H + 20), 1e-9);
+  EXPECT_NEAR(form.SpecialTeamsLabel[2].Width, 4037, 1e-9);
+  EXPECT_NEAR(form.SpecialTeamsLabel[2].FontSize, 9 * H, 1e-9);
+  // The spectator's button: 1700 x 700, centred across its panel, its foot 500 above the panel's.
+  EXPECT_NEAR(form.SpectatorPauseCommand.Width, 1700, 1e-9);
+  EXPECT_NEAR(form.SpectatorPauseCommand.FontSize, 12 * H, 1e-9);
+  EXPECT_NEAR(form.SpectatorPauseCommand.Left + 850, form.SpectatorPicture.Width / 2, 1e-9);
+  EXPECT_NEAR(form.SpectatorPauseCommand.Bottom(), form.SpectatorPicture.Height - 500 * H, 1e-9);
+
+  // A kickoff to side 1: its three returners.
+  Side& receivers = S(1);
+  const int deep = receivers.KickReturners[1];
+  const int shortLeft = receivers.KickReturners[2];
+  const int shortRight = receivers.KickReturners[3];
+  ASSERT_TRUE(deep > 0 && shortLeft > 0 && shortRight > 0);
+  receivers.PlayerLastName[deep] = "Fairweather-Long";
+  receivers.PlayerLastName[shortLeft] = "Ames";
+  receivers.PlayerLastName[shortRight] = "Bo";
+  auto real = [&](int man, int returns, int yards, int longest, int touchdowns) {
+    StatLine& line = receivers.StatLines[1][man];
+    line.KickReturns = static_cast<std::uint8_t>(returns);
+    line.KickReturnYardage = static_cast<std::int16_t>(yards);
+    line.KickReturnLong = static_cast<std::int16_t>(longest);
+    line.KickReturnTouchdowns = static_cast<std::uint8_t>(touchdowns);
+  };
+  real(deep, 20, 487, 45, 0);
+  real(shortLeft, 8, 250, 98, 2);
+  real(shortRight, 0, 0, 0, 0);
+  w.play.OffenseSide = 1;
+  w.play.DefenseSide = 2;
+  w.screen.SpecialCommandCaptions[7] = "Timeout";
+  w.screen.SpecialCommandVisible[7] = 1;
+  struct Lines {
+    const char* Situation;
+    bool Shown;
+  };
+  for (const Lines& c : {Lines{"KICKOFF", true}, Lines{"KICKRETURN", true}, Lines{"KICKRETURN-2", true},
+                         Lines{"PUNT", false}, Lines{"FIELDGOAL", false}}) {
+    SCOPED_TRACE(c.Situation);
+    w.game.GameSituation = c.Situation;
+    form.SetFbPlayCallingBox();
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(form.SpecialTeamsLabel[i].Visible, c.Shown);
+    EXPECT_NEAR(form.SpecialTeamsLabel[0].Left, form.SpecialCommand[1].Right() + 200, 1e-9);
+    if (!c.Shown) continue;
+    EXPECT_FALSE(form.SpecialCommand[7].Visible);
+    EXPECT_EQ(form.SpecialTeamsLabel[0].Caption, "  " + Trim(receivers.SideTeamHeader.City.Get()) + " Return Team");
+    EXPECT_EQ(form.SpecialTeamsLabel[1].Caption, "  Deep - Fairweather-  24.4  Lg 45");
+    EXPECT_EQ(form.SpecialTeamsLabel[2].Caption, " Short - Ames          31.3   2 Td");
+    EXPECT_EQ(form.SpecialTeamsLabel[3].Caption, " Short - Bo             0.0  Lg 0");
+    const TeamMiscRecord& misc = w.league.TeamMisc[receivers.SideTeamNumber];
+    EXPECT_EQ(form.SpecialTeamsLabel[2].ForeColor, misc.HomeForeColor.Get());
+    EXPECT_EQ(form.SpecialTeamsLabel[2].BackColor, misc.HomeBackColor.Get());
+  }
+
+  // The punt return's timeout.
+  struct Timeout {
+    const char* Name;
+    int Left;
+    const char* ClockStopped;
+    const char* Safety;
+    bool Shown;
+  };
+  w.game.GameSituation = "PUNTRETURN";
+  w.screen.SpecialCommandVisible[7] = 0;
+  for (const Timeout& c : {Timeout{"Offered", 2, "N", "N", true}, Timeout{"NoneLeft", 0, "N", "N", false},
+                           Timeout{"ClockStopped", 2, "Y", "N", false}, Timeout{"AfterASafety", 1, "N", "Y", false}}) {
+    SCOPED_TRACE(c.Name);
+    w.game.TimeoutsLeft[w.play.DefenseSide] = c.Left;
+    w.game.ClockStopped = c.ClockStopped;
+    w.play.SafetyFlag = c.Safety;
+    form.SetFbPlayCallingBox();
+    EXPECT_EQ(form.SpecialCommand[7].Visible, c.Shown);
+    EXPECT_EQ(form.SpecialCommand[7].Caption, "Timeout");
+    EXPECT_NEAR(form.SpecialCommand[7].Left, form.SpecialTeamsLabel[0].Left, 1e-9);
+    EXPECT_NEAR(form.SpecialCommand[7].Top, form.SpecialCommand[1].Top, 1e-9);
+  }
+  w.play.SafetyFlag = "N";
+
+  // The second decision's caption.
+  NarrationState& n = w.narration;
+  n.PlayTextLines[4] = "  fielded at the 20 ";
+  const std::string receiving = Trim(S(w.play.DefenseSide).SideTeamHeader.City.Get());
+  for (int lines : {5, 3}) {
+    SCOPED_TRACE(lines);
+    n.PbpLineCount = lines;
+    w.game.GameSituation = "PUNTRETURN-2";
+    form.SetFbPlayCallingBox();
+    EXPECT_EQ(form.SpecialTeamPlayCallLabel.Caption,
+              lines > 3 ? SideAbbreviation(w, w.play.DefenseSide) + " (fielded at the 20)" : receiving + " Special Teams");
+  }
+}
+
+// A click on a special-teams button: only on the panel the person sees, offering its calls, and
+// not while a play is shown; a call takes the panel away (the roster steps keep it) and is
+// handed on with its number; the timeout keeps the panel and marks the defence's call; the
+// internet client calls nothing at the opening before it has seen the toss. (The client here
+// waits for its turn, so nothing is played after the click's own steps.)
+TEST_F(FieldSnap, TheSpecialTeamsButtonsHandOnTheirCall) {
+  World& w = W();
+  GameForm form(w);
+  form.Form_Load();
+  struct Case {
+    const char* Name;
+    const char* Situation;
+    int Button;
+    bool Caption;  // button 1 has a caption
+    bool Panel;    // the panel shows
+    int Busy;      // PlayShowBusy
+    long Seconds;  // of the first quarter
+    int CoinTossShown;
+    int Choice;  // SpecialTeamsChoice afterwards (9 untouched)
+    bool PanelAfter;
+    const char* DefensiveCall;
+  };
+  const Case cases[] = {
+      {"AKickoffCall", "KICKOFF", 2, true, true, 0, 600, 1, 2, false, "BASIC"},
+      {"TheTimeout", "PUNTRETURN", 7, true, true, 0, 600, 1, 9, true, "TIME-DEFENSE"},
+      {"ARosterStep", "GAMESTART-1", 3, true, true, 0, 900, 0, 3, true, "BASIC"},
+      {"NoCaptions", "KICKOFF", 2, false, true, 0, 600, 1, 9, true, "BASIC"},
+      {"PanelHidden", "KICKOFF", 2, true, false, 0, 600, 1, 9, false, "BASIC"},
+      {"PlayShown", "KICKOFF", 2, true, true, 1, 600, 1, 9, true, "BASIC"},
+      {"ClientBeforeTheToss", "KICKOFF", 2, true, true, 0, 900, 0, 9, true, "BASIC"},
+      {"ClientAfterTheToss", "KICKOFF", 2, true, true, 0, 900, 1, 2, false, "BASIC"},
+  };
+  w.net.InternetClientConnected = "Y";
+  w.net.InternetMyTurn = 0;
+  w.play.Quarter = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    w.game.GameSituation = c.Situation;
+    w.game.SpecialTeamsChoice = 9;
+    w.game.DefensiveCall = "BASIC";
+    w.game.QuarterSecondsLeft = c.Seconds;
+    w.screen.CoinTossShown = c.CoinTossShown;
+    w.narration.PlayShowBusy = c.Busy;
+    form.SpecialCommand[1].Caption = c.Caption ? "Kick Deep" : "";
+    form.SpecialTeamsFrame.Visible = c.Panel;
+    form.SpecialCommand_Click(c.Button);
+    EXPECT_EQ(w.game.SpecialTeamsChoice, c.Choice);
+    EXPECT_EQ(form.SpecialTeamsFrame.Visible, c.PanelAfter);
+    EXPECT_EQ(w.game.DefensiveCall, c.DefensiveCall);
+  }
+  w.net.InternetClientConnected = "N";
+  w.narration.PlayShowBusy = 0;
+}
+
+// The field-goal return's "Timeout" takes the defence's timeout: the kick waits, the offence
+// calls again.
+TEST_F(FieldSnap, TheFieldGoalReturnsTimeoutIsTakenNotKicked) {
+  World& w = W();
+  S(1).SideCoachType = "H";
+  S(2).SideCoachType = "H";
+  GameForm form(w);
+  form.Form_Load();
+  w.game.GameSituation = "FIELDGOALRETURN";
+  w.play.OffensivePlayCall = "FIELDGOAL";
+  w.game.TimeoutsLeft[2] = 3;
+  w.game.ClockStopped = "N";
+  w.screen.SpecialCommandCaptions[1] = "Block Kick";
+  w.screen.SpecialCommandCaptions[2] = "Watch Fakes";
+  w.screen.SpecialCommandCaptions[7] = "Timeout";
+  for (int i = 1; i <= 7; ++i) w.screen.SpecialCommandVisible[i] = i <= 2 ? 1 : 0;
+  form.SetFbPlayCallingBox();
+  ASSERT_TRUE(form.SpecialCommand[7].Visible);
+  const int score[3] = {0, w.game.Score[1], w.game.Score[2]};
+  form.SpecialCommand_Click(7);
+  EXPECT_EQ(w.game.TimeoutsLeft[2], 2);
+  EXPECT_EQ(w.game.GameSituation, "OFFENSE");
+  EXPECT_EQ(w.game.Score[1], score[1]);
+  EXPECT_EQ(w.game.Score[2], score[2]);
+}
+
+// "CPU" on a person's offence: the computer's call shows on the field before the play runs.
+TEST_F(FieldSnap, TheComputersCallForThePersonShowsBeforeThePlay) {
+  World& w = W();
+  class Moments final : public HeadlessGameView {
+   public:
+    explicit Moments(const World& w) : w_(w) {}
+    void DisplayFieldPlayers(World&) override { Seen.push_back(w_.game.GameSituation.Str() + " " + std::to_string(w_.game.PlayCount)); }
+    std::vector<std::string> Seen;
+
+   private:
+    const World& w_;
+  };
+  Moments view(w);
+  w.services.View = &view;
+  S(1).SideCoachType = "H";
+  S(2).SideCoachType = "C";
+  w.game.SkipGameDisplay = "N";
+  w.game.GameSituation = "OFFENSE";
+  const std::string before = "OFFENSE " + std::to_string(w.game.PlayCount);
+  ComputerCall(w);
+  ASSERT_FALSE(view.Seen.empty());
+  EXPECT_EQ(view.Seen.front(), before);
+  w.services.View = &w.services.HeadlessView;
+}
+
+// The scheduled game's step counts 10 a call and fires on the call that finds 90: the game goes
+// on with its next box (here the person's offence); nothing outside a scheduled game or over
+// the internet. The main menu's check of a menu choice beeps when the choice is refused.
+TEST_F(FieldSnap, TheScheduledGameStepAndTheMenuCheck) {
+  World& w = W();
+  S(1).SideCoachType = "H";
+  S(2).SideCoachType = "H";
+  GameForm form(w);
+  GameWindowView view(w);
+  view.Attach(&form);
+  w.services.View = &view;
+  form.Form_Load();
+  struct Case {
+    const char* Name;
+    const char* Scheduled;
+    const char* Hosting;
+    int Calls;
+    int Count;
+    const char* Fired;
+  };
+  for (const Case& c : {Case{"NineCalls", "Y", "N", 9, 90, "N"}, Case{"TheTenth", "Y", "N", 10, 100, "Y"},
+                        Case{"Eleven", "Y", "N", 11, 110, "Y"}, Case{"NotScheduled", "N", "N", 10, 0, "N"},
+                        Case{"OverTheInternet", "Y", "Y", 10, 0, "N"}}) {
+    SCOPED_TRACE(c.Name);
+    w.game.ScheduledGame = c.Scheduled;
+    w.net.InternetHosting = c.Hosting;
+    w.game.AutoStepCounter = 0;
+    w.game.AutoStepFired = "N";
+    w.game.GameSituation = "OFFENSE";
+    form.OffenseFrame.Visible = false;
+    for (int i = 0; i < c.Calls; ++i) form.ScheduledGameStep();
+    EXPECT_EQ(w.game.AutoStepCounter, c.Count);
+    EXPECT_EQ(w.game.AutoStepFired, c.Fired);
+    EXPECT_EQ(form.OffenseFrame.Visible, std::string(c.Fired) == "Y");
+  }
+  w.net.InternetHosting = "N";
+  w.game.ScheduledGame = "N";
+  for (const char* situation : {"OFFENSE", "OFFENSE-AUDIBLE"}) {
+    SCOPED_TRACE(situation);
+    w.game.GameSituation = situation;
+    const int beeps = w.services.Prompt->Beeps;
+    form.MainMenuGameFormShow(0);
+    // The refusal's own beep and the check's.
+    EXPECT_EQ(w.services.Prompt->Beeps - beeps, std::string(situation) == "OFFENSE" ? 0 : 2);
+  }
+  w.services.View = &w.services.HeadlessView;
+}
+
+// Both panels' information bars: the information tab's scouting summary of the coming play,
+// black on the formation list's colour, else the team's line (city, nickname, coach, record) in
+// its colours; a click on a bar opens the scouting page.
+// Closing an open play list takes the scoreboard's box-score panel away; with no list open the
+// panel stays.
+TEST_F(FieldSnap, ClosingThePlayListTakesTheBoxScorePanelAway) {
+  World& w = W();
+  S(1).SideCoachType = "H";
+  GameForm form(w);
+  form.Form_Load();
+  w.game.GameSituation = "OFFENSE";
+  form.Offense.ShowOffensivePlayCallingBox();
+  form.MouseOverBoxPicture.Visible = true;
+  form.Offense.ClosePlayListBox();
+  EXPECT_TRUE(form.MouseOverBoxPicture.Visible);
+  form.Offense.PlayerLabel_Click(1);
+  ASSERT_TRUE(form.Offense.PlayListBox.Visible);
+  form.Offense.ClosePlayListBox();
+  EXPECT_FALSE(form.MouseOverBoxPicture.Visible);
+}
+
+TEST_F(FieldSnap, TheInformationBarsShowTheScoutingSummaryOrTheClubLine) {
+  World& w = W();
+  S(1).SideCoachType = "H";
+  S(2).SideCoachType = "H";
+  test::TempFolder folder;  // the page chosen is saved with the setup
+  const std::string kept = w.program.CurrentFolder;
+  w.program.CurrentFolder = folder.Path();
+  GameForm form(w);
+  form.Form_Load();
+  for (int side = 1; side <= 2; ++side) {
+    TeamRecord& team = S(side).SideTeamHeader;
+    team.City = side == 1 ? "Metro" : "Harbor";
+    team.Nickname = side == 1 ? "Meteors" : "Harbor";
+    team.CoachName = side == 1 ? "Al Vance" : "Jo";
+    team.Wins = static_cast<std::uint8_t>(side == 1 ? 5 : 0);
+    team.Losses = static_cast<std::uint8_t>(side == 1 ? 3 : 0);
+    team.Ties = static_cast<std::uint8_t>(side == 1 ? 1 : 0);
+  }
+  struct Case {
+    const char* Summary;
+    std::string Offence;
+    std::string Defence;
+  };
+  for (const Case& c : {Case{"", "Metro Meteors - Al Vance     5-3-1", "Harbor"},
+                        Case{"(3rd, 4-5 to go)", "(3rd, 4-5 to go)", "(3rd, 4-5 to go)"}}) {
+    SCOPED_TRACE(c.Summary);
+    form.Info.ScoutingSummaryText = c.Summary;
+    w.game.GameSituation = "OFFENSE";
+    form.Offense.ShowOffensivePlayCallingBox();
+    w.game.GameSituation = "DEFENSE";
+    form.Defense.ShowDefensivePlayCallingBox();
+    EXPECT_EQ(form.Offense.OffenseInfoBar.Caption, c.Offence);
+    EXPECT_EQ(form.Defense.DefenseInfoBar.Caption, c.Defence);
+    const bool summary = std::string(c.Summary) != "";
+    EXPECT_EQ(form.Offense.OffenseInfoBar.ForeColor, summary ? kBlack : w.league.TeamMisc[S(1).SideTeamNumber].HomeForeColor.Get());
+    EXPECT_EQ(form.Defense.DefenseInfoBar.ForeColor, summary ? kBlack : w.league.TeamMisc[S(2).SideTeamNumber].HomeForeColor.Get());
+    EXPECT_FALSE(form.Offense.OffenseInfoBar.FontBold);
+    EXPECT_EQ(form.Offense.OffenseInfoBar.BackColor,
+              summary ? form.Offense.OffensePlatoonList.BackColor : w.league.TeamMisc[S(1).SideTeamNumber].HomeBackColor.Get());
+    EXPECT_EQ(form.Offense.OffensePlatoonList.BackColor, kWhite);
+  }
+  w.program.BBsetup.InfoTabPage = 1;
+  form.InfoBar_Click();
+  EXPECT_EQ(form.Info.Page, 8);
+  EXPECT_EQ(int{w.program.BBsetup.InfoTabPage}, 8);
+  w.program.CurrentFolder = kept;
 }
 
 // The roster steps before the kickoff: "Computer Set Roster" has the computer's general manager
@@ -1088,6 +1543,47 @@ TEST(WatchedGame, PlaysToTheEndAsTheHeadlessGameDoes) {
       << " skip " << w.game.SkipGameDisplay << " speed " << w.program.BBsetup.CompVsCompSpeed.Get();
   EXPECT_EQ(test::GameDigest(w), game.Expected);
   EXPECT_FALSE(form.SpectatorPicture.Visible);
+}
+
+// The watched game waits while a window opened over it shows (the roster window, the player
+// window, the preferences, the penalty decision), and plays on once it has gone.
+TEST(WatchedGame, WaitsWhileAWindowOverItShows) {
+  WatchedWindowGame game;
+  World& w = game.w;
+  GameForm& form = game.form;
+  for (const char* caption : {"Ready!", "Ready!", "Coin Toss"}) {
+    for (int i = 1; i <= 7; ++i) {
+      if (form.SpecialCommand[i].Visible && form.SpecialCommand[i].Caption == caption) {
+        form.SpecialCommand_Click(i);
+        break;
+      }
+    }
+  }
+  ASSERT_EQ(form.SpectatorPauseCommand.Caption, "Continue");
+  form.SpectatorPauseCommand_Click();
+  for (long ms = 0; w.game.PlayCount < 4 && ms < 200000; ++ms) game.clock.Advance(1);
+  ASSERT_GE(w.game.PlayCount, 4);
+  WindowRegistry& windows = w.services.Windows;
+  struct Over {
+    const char* Name;
+    std::function<void(bool)> Show;
+  };
+  const Over overs[] = {{"Roster", [&](bool on) { windows.SetShowing(FormId::ROSTERFORM, on); }},
+                        {"Player", [&](bool on) { windows.SetShowing(FormId::PLAYERFORM, on); }},
+                        {"Preferences", [&](bool on) { windows.SetShowing(FormId::GAMESETUP, on); }},
+                        {"PenaltyDecision", [&](bool on) { form.Dialogs.Referee.Visible = on; }}};
+  for (const Over& over : overs) {
+    SCOPED_TRACE(over.Name);
+    // Between two plays, the window comes.
+    for (long ms = 0; form.PlayRunning() && ms < 200000; ++ms) game.clock.Advance(1);
+    over.Show(true);
+    const long plays = w.game.PlayCount;
+    game.clock.Advance(500);
+    EXPECT_EQ(w.game.PlayCount, plays);
+    over.Show(false);
+    for (long ms = 0; w.game.PlayCount == plays && ms < 200000; ++ms) game.clock.Advance(1);
+    EXPECT_GT(w.game.PlayCount, plays);
+  }
 }
 
 // A window opened over the game window and closed every other millisecond of the watched game:

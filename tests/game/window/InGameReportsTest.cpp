@@ -97,13 +97,20 @@ TEST(InGameReports, RefusedAtTheStartAndUnderThePlayClock) {
     form.PlayClockLabel.Caption = c.Clock;
     form.PlayClockLabel.Visible = c.Clock[0] != '\0';
     const int beeps = w->services.Prompt->Beeps;
+    // Each command takes the scoreboard's box-score panel away, refused or not.
+    form.MouseOverBoxPicture.Visible = true;
     EXPECT_TRUE(form.MenuCommand("BoxScoreReport"));
+    EXPECT_FALSE(form.MouseOverBoxPicture.Visible);
+    form.MouseOverBoxPicture.Visible = true;
     EXPECT_TRUE(form.MenuCommand("PbpReport"));
+    EXPECT_FALSE(form.MouseOverBoxPicture.Visible);
     EXPECT_EQ(reports.Shown, 0);
     EXPECT_EQ(w->services.Prompt->Beeps - beeps, c.Beeps);
     // The injuries have no guard.
     w->program.LeagueFolder = ::testing::TempDir();
+    form.MouseOverBoxPicture.Visible = true;
     EXPECT_TRUE(form.MenuCommand("GameInjuryReport"));
+    EXPECT_FALSE(form.MouseOverBoxPicture.Visible);
     EXPECT_EQ(reports.Shown, 1);
     EXPECT_EQ(reports.LastKind, "");
     view.Attach(nullptr);

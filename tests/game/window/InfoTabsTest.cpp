@@ -266,6 +266,7 @@ TEST_F(InfoSnap, ScoutingTallyAndSummary) {
   g.GameSituation = "DEFENSE";
   DisplayScoutingTendencies(w, v_);
   const GridControl& grid = v_.ScoutGrid;
+  EXPECT_EQ(grid.BackColorFixed, kWhite);  // the headers on the offensive formation list's white
   EXPECT_EQ(grid.TextMatrix(14, 1), "4");
   EXPECT_EQ(grid.TextMatrix(1, 1), "75.0 ");   // 22, 28, 25: passes
   EXPECT_EQ(grid.TextMatrix(4, 1), "25.0 ");   // short

@@ -1292,6 +1292,79 @@ class PauseLog final : public Pacer {
   std::vector<int> Pauses;
 };
 
+// The kicker's caption at the snap of a punt or a field goal: his name in the offence's colours,
+// on the ball's side away from the line, for the chosen pause; none with the special-teams
+// pop-up off, and none for an extra point.
+TEST_F(AnimationSnap, KickerCaptions) {
+  struct Case {
+    const char* name;
+    int category;
+    const char* call;
+    int offence;
+    bool popUp;
+    const char* text;  // "" none
+    long left;
+  };
+  // The ball is 160 wide at 6000; the caption's 10 points take 120 twips a character.
+  const Case cases[] = {
+      {"a punt going right", 3, "PUNTDEEP", 1, true, " Pratt ", 6000 + 160 - 7 * 120},
+      {"a punt going left", 3, "PUNTDEEP", 2, true, " Pratt ", 6000},
+      {"a quick kick", 3, "PUNTQUICK", 1, true, " Quinn,Al ", 6000 + 160 - 10 * 120},
+      {"a field goal", 4, "FIELDGOAL", 1, true, " Kemp ", 6000 + 160 - 6 * 120},
+      {"a field goal, the pop-up off", 4, "FIELDGOAL", 1, false, "", 0},
+      {"an extra point", 6, "TRYONE", 1, true, "", 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    PlayState& p = w.play;
+    p.OffenseSide = c.offence;
+    p.DefenseSide = 3 - c.offence;
+    p.PlayCategory = c.category;
+    p.OffensivePlayCall = c.call;
+    Side& kicking = w.sides[c.offence];
+    kicking.Punter = 40;
+    kicking.FieldGoalKicker = 41;
+    kicking.PlayerLastName[40] = "Pratt ";
+    kicking.PlayerLastName[41] = "Kemp";
+    const int passer = kicking.OffenseLineups[std::clamp(p.OffensiveFormation, 1, 13)][6];
+    ASSERT_GE(passer, 1);
+    kicking.Players[passer].FullName = "Quinn,Al";
+    SetupRecord& setup = w.program.BBsetup;
+    for (int i = 0; i < 5; ++i) setup.PopUpResults[i] = 0;
+    setup.PopUpResults[4] = c.popUp ? 1 : 0;
+    setup.PopUpResultsPause = 2;
+    const FieldScene start = ComputeHorizontalField(w, FieldFrame{});
+    AnimationStep now;
+    now.BallLeft = 6000;
+    now.BallTop = 2000;
+    now.BallHeight = 120;
+    RecordingCanvas canvas;
+    AttachAnimationCanvas(w, &canvas);
+    PauseLog pacer;
+    w.services.Pace = &pacer;
+    ShowKickerCaption(w, start, now, 160);
+    w.services.Pace = &w.services.HeadlessPace;
+    DetachAnimationCanvas(w, &canvas);
+    if (std::string(c.text).empty()) {
+      EXPECT_TRUE(canvas.Painted.empty()) << c.name;
+      EXPECT_TRUE(pacer.Pauses.empty()) << c.name;
+      TearDown();
+      continue;
+    }
+    ASSERT_EQ(canvas.Painted.size(), 2u) << c.name;
+    const PopUpBox& shown = canvas.Painted[0].Caption;
+    EXPECT_EQ(shown.Text, c.text) << c.name;
+    EXPECT_EQ(shown.Left, c.left) << c.name;
+    EXPECT_EQ(shown.Top, 1472) << c.name;
+    const SceneItem* box = start.Find("olab", 1);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(shown.Back, box->Back) << c.name;
+    EXPECT_EQ(pacer.Pauses, std::vector<int>{1000}) << c.name;
+    TearDown();
+  }
+}
+
 // The result captions: text, colours, place over the ball (below it near the top, inside a
 // 40-twip margin at the sides), the chosen pause, once a play.
 TEST_F(AnimationSnap, ResultCaptions) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,182 @@ TEST(PlayHistoryPanel, PagesWithinTheGamesPlays) {
     EXPECT_EQ(form.PbpLabel[1].Back, kWhite);
     EXPECT_EQ(form.PbpLabel[1].Fore, kBlack);
     EXPECT_EQ(noDraws.Drawn(), 0);
+  }
+}
+
+// A play's markers stand beside their lines as the lines come; a reviewed play, or a panel
+// whose lines go over the calls, shows none. Paging takes the flag and the first down away.
+TEST(PlayHistoryPanel, MarkersStandBesideTheirLinesUntilPaging) {
+  struct Case {
+    const char* Name;
+    const char* Reviewing;
+    int Location;  // PbpLocation
+    bool Shown;
+  };
+  for (const Case& c : {Case{"LivePlay", "N", 0, true}, Case{"BothLocations", "N", 2, true},
+                        Case{"OverThePlayCalls", "N", 1, false}, Case{"ReviewedPlay", "Y", 0, false}}) {
+    SCOPED_TRACE(c.Name);
+    auto w = HistoryWorld();
+    NarrationState& n = w->narration;
+    n.PlayTextLines[2] = "second";
+    n.PlayTextLines[3] = "third";
+    n.FlagLabelLine = 2;
+    n.FirstDownLabelLine = 3;
+    n.TouchdownLabelLine = 3;
+    n.AudibleLabelLine = 1;
+    n.FumbleLabelLine = 0;
+    n.ReviewingPastPlay = c.Reviewing;
+    w->program.BBsetup.PbpLocation = static_cast<std::uint8_t>(c.Location);
+    GameForm form(*w);
+    form.Form_Load();
+    for (int line = 1; line <= 3; ++line) form.ShowNarrationLine(line);
+    n.ReviewingPastPlay = "N";
+    EXPECT_EQ(form.FlagLabel.Label.Visible, c.Shown);
+    EXPECT_EQ(form.AudibleLabel.Label.Visible, c.Shown);
+    EXPECT_EQ(form.FirstDownLabel.Label.Visible, c.Shown);
+    EXPECT_EQ(form.TdLabel.Label.Visible, c.Shown);
+    EXPECT_FALSE(form.FumbleLabel.Label.Visible);
+    if (!c.Shown) continue;
+    EXPECT_EQ(form.FlagLabel.Line, 2);
+    EXPECT_EQ(form.AudibleLabel.Line, 1);
+    EXPECT_EQ(form.FirstDownLabel.Line, 3);
+    EXPECT_EQ(form.TdLabel.Line, 3);
+    EXPECT_EQ(form.FlagLabel.Label.Caption, "X");
+    EXPECT_EQ(form.FirstDownLabel.Label.Caption, "Fd");
+    const double W = form.FormWidthFactor;
+    const double H = form.FormHeightFactor;
+    EXPECT_NEAR(form.TdLabel.Label.Width, 335 * W, 1e-9);
+    EXPECT_NEAR(form.TdLabel.Label.Height, 257 * H, 1e-9);
+    EXPECT_NEAR(form.TdLabel.Label.FontSize, 10 * H, 1e-9);
+    // Paging hides the flag and the first down; the other markers stay as they were.
+    form.PreviousCommand_Click(0);
+    EXPECT_FALSE(form.FlagLabel.Label.Visible);
+    EXPECT_FALSE(form.FirstDownLabel.Label.Visible);
+    EXPECT_TRUE(form.TdLabel.Label.Visible);
+    form.FlagLabel.Label.Visible = form.FirstDownLabel.Label.Visible = true;
+    form.NextCommand_Click();
+    EXPECT_FALSE(form.FlagLabel.Label.Visible);
+    EXPECT_FALSE(form.FirstDownLabel.Label.Visible);
+    // The next play's lines start with no marker.
+    form.ClearNarrationLines();
+    EXPECT_FALSE(form.TdLabel.Label.Visible);
+    EXPECT_FALSE(form.AudibleLabel.Label.Visible);
+  }
+}
+
+// Over the internet the last play's flag goes when the next call is handed on; a game on one
+// machine keeps it until the next play's lines.
+TEST(PlayHistoryPanel, AnInternetCallTakesTheFlagAway) {
+  for (const char* hosting : {"Y", "N"}) {
+    SCOPED_TRACE(hosting);
+    auto w = HistoryWorld();
+    w->net.InternetHosting = hosting;
+    w->net.InternetGameReady = 1;
+    w->net.InternetMyTurn = 1;
+    w->game.GameSituation = "GAMEDONE";
+    GameForm form(*w);
+    form.FlagLabel.Label.Visible = form.TdLabel.Label.Visible = true;
+    form.FbPlayCallingBoxCommand();
+    EXPECT_EQ(form.FlagLabel.Label.Visible, std::string(hosting) != "Y");
+    EXPECT_TRUE(form.TdLabel.Label.Visible);
+  }
+}
+
+// After paging, an internet game's light is green again (this machine may act); a game on one
+// machine keeps its light as it was.
+TEST(PlayHistoryPanel, PagingTurnsTheInternetLightGreen) {
+  struct Case {
+    const char* Name;
+    const char* Hosting;
+    const char* Client;
+    long Light;
+  };
+  for (const Case& c : {Case{"Host", "Y", "N", kStatusGreen}, Case{"Client", "N", "Y", kStatusGreen},
+                        Case{"OneMachine", "N", "N", kStatusRed}}) {
+    SCOPED_TRACE(c.Name);
+    for (bool back : {true, false}) {
+      auto w = HistoryWorld();
+      w->net.InternetHosting = c.Hosting;
+      w->net.InternetClientConnected = c.Client;
+      w->net.MessageShapeColor = kStatusRed;
+      GameForm form(*w);
+      if (back) form.PreviousCommand_Click(0);
+      else form.NextCommand_Click();
+      EXPECT_EQ(w->net.MessageShapeColor, c.Light);
+      EXPECT_EQ(form.MessageShape.BackColor, c.Light == kStatusGreen ? kStatusGreen : kNoColor);
+      EXPECT_TRUE(form.WindowEnabled);
+    }
+  }
+}
+
+// The mouse over the narration takes the field's hover card away (with its usage warning) and
+// the box-score panel; the window between its panels takes only the box-score panel away.
+TEST(PlayHistoryPanel, TheMouseOverThePanelHidesTheHoverPanels) {
+  struct Case {
+    const char* Name;
+    bool Card;
+    bool Warning;
+    bool BoxScore;
+    bool OverThePanel;  // else over the window between the panels
+    bool CardAfter;
+    bool WarningAfter;
+  };
+  for (const Case& c : {Case{"Card", true, true, false, true, false, false},
+                        Case{"BoxScore", false, false, true, true, false, false},
+                        Case{"Both", true, false, true, true, false, false},
+                        Case{"WarningAlone", false, true, false, true, false, true},
+                        Case{"WindowCard", true, true, false, false, true, true},
+                        Case{"WindowBoxScore", true, false, true, false, true, false}}) {
+    SCOPED_TRACE(c.Name);
+    auto w = HistoryWorld();
+    GameForm form(*w);
+    form.Form_Load();
+    form.Hover.PlayerPictureBox.Visible = c.Card;
+    form.Hover.MouseOverUsageWarningLabel.Visible = c.Warning;
+    form.MouseOverBoxPicture.Visible = c.BoxScore;
+    int changes = 0;
+    form.Changed = [&changes] { ++changes; };
+    if (c.OverThePanel) form.PbpPicture_MouseMove();
+    else form.Form_MouseMove();
+    EXPECT_EQ(form.Hover.PlayerPictureBox.Visible, c.CardAfter);
+    EXPECT_EQ(form.Hover.MouseOverUsageWarningLabel.Visible, c.WarningAfter);
+    EXPECT_FALSE(form.MouseOverBoxPicture.Visible);
+    EXPECT_EQ(changes > 0, c.CardAfter != c.Card || c.BoxScore);
+    form.Changed = nullptr;
+  }
+}
+
+// The panel's background: the program's texture when the window loads, then the warm or the
+// cold texture by the game's temperature (above 34 degrees warm); a missing picture leaves the
+// one the panel had.
+TEST(PlayHistoryPanel, TheBackgroundFollowsTheGamesTemperature) {
+  auto w = HistoryWorld();
+  test::TempFolder folder;
+  w->program.CurrentFolder = folder.Path();
+  auto write = [&](const std::string& name) {
+    std::ofstream(folder.Path() + name, std::ios::binary) << std::string(64, 'x');
+    return folder.Path() + name;
+  };
+  const std::string texture = write("FootballTexture.jpg");
+  const std::string warm = write("pbp texture warm.jpg");
+  w->play.GameTemperature = 20;
+  GameForm form(*w);
+  form.Width = 16800;
+  form.Height = 12000;
+  form.Form_Load();
+  EXPECT_EQ(form.PbpPicture.Picture, texture);  // no cold picture: the texture stays
+  struct Step {
+    int Temperature;
+    bool ColdWritten;
+    std::string Picture;
+  };
+  for (const Step& step : {Step{35, false, warm}, Step{34, false, warm}, Step{34, true, folder.Path() + "pbp texture cold.jpg"},
+                           Step{35, true, warm}}) {
+    SCOPED_TRACE(step.Temperature);
+    if (step.ColdWritten) write("pbp texture cold.jpg");
+    w->play.GameTemperature = step.Temperature;
+    form.SetupGameScreen();
+    EXPECT_EQ(form.PbpPicture.Picture, step.Picture);
   }
 }
 

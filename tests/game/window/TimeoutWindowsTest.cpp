@@ -225,6 +225,65 @@ TEST(GameWindowTimeouts, RunningClockButtonTakesTheSideOfThePhase) {
   }
 }
 
+// Over the internet a machine takes only the timeouts of the side it coaches; the client sends
+// its timeout with its call, waits under the cover, its play clock and timeout buttons gone, and
+// the hover card goes.
+TEST(GameWindowTimeouts, OverTheInternetEachMachineTakesItsOwnSidesTimeouts) {
+  struct Case {
+    const char* Name;
+    const char* Situation;
+    const char* Hosting;
+    const char* Client;
+    int MachineSide;
+    bool Taken;  // the call went to the peer
+  };
+  for (const Case& c : {Case{"ClientsOffence", "OFFENSE", "N", "Y", 1, true},
+                        Case{"HostsOffenceOnTheClient", "OFFENSE", "N", "Y", 2, false},
+                        Case{"ClientsDefence", "DEFENSE", "N", "Y", 2, true},
+                        Case{"ClientsOffenceOnItsDefenceButton", "DEFENSE", "N", "Y", 1, false},
+                        Case{"HostOnTheClientsDefence", "DEFENSE", "Y", "N", 1, false}}) {
+    SCOPED_TRACE(c.Name);
+    auto w = TimeoutWorld();
+    GameWindowView view(*w);
+    w->services.View = &view;
+    class Calls final : public HeadlessPeerLink {
+     public:
+      int Offence = 0;
+      int Defence = 0;
+      void SendOffenseCall(World&) override { ++Offence; }
+      void SendDefenseCall(World&) override { ++Defence; }
+    } peer;
+    w->services.Peer = &peer;
+    ScriptedPrompter prompter;
+    if (c.Taken && std::string(c.Situation) == "DEFENSE") prompter.Expect(MsgYes);  // "Timeout?"
+    w->services.Prompt = &prompter;
+    w->game.GameSituation = c.Situation;
+    w->game.TimeoutsLeft[1] = w->game.TimeoutsLeft[2] = 3;
+    w->net.InternetHosting = c.Hosting;
+    w->net.InternetClientConnected = c.Client;
+    (std::string(c.Hosting) == "Y" ? w->net.InternetHostSide : w->net.InternetClientSide) = c.MachineSide;
+    GameForm form(*w);
+    view.Attach(&form);
+    form.Form_Load();
+    form.RunTimeoutOptions = [](TimeoutOptionsForm& options) { options.CallTimeNowCommand_Click(); };
+    form.Hover.PlayerPictureBox.Visible = true;
+    form.ClockRunningTimeoutCommand.Visible = true;
+    form.PlayClockLabel.Visible = true;
+    form.ClockRunningTimeoutCommand_Click();
+    const bool offence = std::string(c.Situation) == "OFFENSE";
+    EXPECT_EQ(offence ? peer.Offence : peer.Defence, c.Taken ? 1 : 0);
+    EXPECT_EQ(form.HidePicture.Visible, c.Taken);
+    EXPECT_EQ(form.Hover.PlayerPictureBox.Visible, !c.Taken);
+    EXPECT_EQ(form.PlayClockLabel.Visible, !c.Taken);
+    if (offence) {
+      EXPECT_EQ(form.ClockRunningTimeoutCommand.Visible, !c.Taken);
+      EXPECT_EQ(form.Offense.OffenseTimeoutCommand.Enabled, !c.Taken);
+    }
+    view.Attach(nullptr);
+    w->services.View = &w->services.HeadlessView;
+  }
+}
+
 // The options window of the offence's timeout goes through the window; a cancel leaves no trace.
 TEST(GameWindowTimeouts, CancelledOptionsLeaveTheGameAsItWas) {
   auto w = TimeoutWorld();

@@ -27,7 +27,9 @@
 #include "game/gamescreen/window/GameForm.h"
 #include "platform/QtFormClock.h"
 #include "platform/QtPacer.h"
+#include "ui/game/AudibleDialogSkin.h"
 #include "ui/game/GameWindow.h"
+#include "ui/game/FieldPointer.h"
 #include "ui/game/TimeoutDialogs.h"
 #include "ui/game/InGameDialogSkins.h"
 #include "ui/game/InfoTabsSkin.h"
@@ -98,20 +100,11 @@ void ShowTabsAndCard(GameWindow& window, GameForm& form, World& w, const QString
   QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
   QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Continue"));
   window.Sync();
-  const SceneItem* box = form.Field.Find("olab", 6);
-  QVERIFY(box != nullptr);
-  const QPointF scale = window.Field()->PixelsPerTwip();
-  const QPointF at((static_cast<double>(box->Left) + static_cast<double>(box->Width) / 2) * scale.x(),
-                   (static_cast<double>(box->Top) + static_cast<double>(box->Height) / 2) * scale.y());
-  QMouseEvent move(QEvent::MouseMove, at, window.Field()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(window.Field(), &move);
+  QVERIFY(test::MovePointerOverBox(window, form, "olab", 6));
   QVERIFY(form.Hover.PlayerPictureBox.Visible);
   QCOMPARE(form.HoverLabelIndex, 6);
   Keep(window, "GameWindow-hover-" + size);
-  const QPointF away(2, 2);
-  QMouseEvent leave(QEvent::MouseMove, away, window.Field()->mapToGlobal(away), Qt::NoButton, Qt::NoButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(window.Field(), &leave);
+  test::MovePointerTo(window.Field(), QPointF(2, 2));
   QVERIFY(!form.Hover.PlayerPictureBox.Visible);
 }
 
@@ -173,6 +166,16 @@ void PassListAtSize(test::LeagueFixture& league, int width, int height) {
   QCOMPARE(panel.PlayHelpLabel.ForeColor, panel.PlayListLabel.ForeColor);
   QCOMPARE(panel.PlayHelpLabel.BackColor, panel.PlayListLabel.BackColor);
   QVERIFY(panel.PlayHelpLabel.ForeColor != panel.PlayHelpLabel.BackColor);
+  // A player's list without the pre-play analysis: his figures in a panel of their own, his
+  // label reversed.
+  w.league.LeagueRules.PrePlayAnalysis = 0;
+  w.program.BBsetup.OffensePlayCallList = 0;
+  panel.ClosePlayListBox();
+  panel.PlayerLabel_Click(1);
+  window.Sync();
+  QVERIFY(panel.PlayListBox.Visible);
+  QVERIFY(panel.NoAnalysisPicture.Visible);
+  Keep(window, QStringLiteral("GameWindow-player-list-figures-%1x%2").arg(width).arg(height));
 }
 
 class GameWindowBinding : public QObject {
@@ -224,6 +227,111 @@ class GameWindowBinding : public QObject {
     QCOMPARE(shown, QStringList({"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe"}));
     Keep(window, "GameWindow-punt-return-decision");
     w.screen.ExpandedFieldActive = 0;
+  }
+
+  // The play-by-play panel: a play's markers at the right end of their lines (the flag's
+  // yellow "X" among them), and the field's hover card gone once the mouse moves from a player
+  // box over the panel.
+  void playByPlayPanelShowsMarkersAndTakesTheCardAway() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    test::SetUpFixtureSnap(w);
+    test::PersonAgainstComputer(w);
+    GameForm form(w);
+    GameWindow window(form, w);
+    QVERIFY(ShowSized(window, form, 1280, 800));
+    w.game.GameSituation = "OFFENSE";
+    form.DisplayFieldPlayers();
+    NarrationState& n = w.narration;
+    const char* lines[4] = {"Harbor ball, first and ten at the 30", "Short pass to the right side",
+                            "Flag down on the play", "Caught at the 42 for a first down"};
+    for (int line = 1; line <= 4; ++line) n.PlayTextLines[line] = lines[line - 1];
+    n.FlagLabelLine = 3;
+    n.FirstDownLabelLine = 4;
+    n.ReviewingPastPlay = "N";
+    form.ClearNarrationLines();
+    for (int line = 1; line <= 4; ++line) form.ShowNarrationLine(line);
+    QVERIFY(form.FlagLabel.Label.Visible);
+    QVERIFY(form.FirstDownLabel.Label.Visible);
+    window.Sync();
+    QVERIFY(test::MovePointerOverBox(window, form, "olab", 6));
+    QVERIFY(form.Hover.PlayerPictureBox.Visible);
+    Keep(window, "GameWindow-pbp-card-shown");
+    QWidget* pbp = window.PlayByPlay();
+    test::MovePointerTo(pbp, QPointF(pbp->width() / 2.0, pbp->height() / 3.0));
+    QVERIFY(!form.Hover.PlayerPictureBox.Visible);
+    Keep(window, "GameWindow-pbp-under-the-pointer");
+    // The flag's marker is painted: its yellow shows on the panel.
+    const QImage panel = pbp->grab().toImage();
+    int yellow = 0;
+    for (int y = 0; y < panel.height(); ++y)
+      for (int x = 0; x < panel.width(); ++x)
+        if (panel.pixelColor(x, y) == QColor(255, 255, 0)) ++yellow;
+    QVERIFY2(yellow > 20, "no flag marker painted");
+  }
+
+  // The offensive panel shows its controls' tips where the mouse rests: an option's, a player
+  // label's usage status, a play label's, nothing over a bare spot of the panel.
+  void offensivePanelShowsItsControlsTips() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    test::SetUpFixtureSnap(w);
+    test::PersonAgainstComputer(w);
+    GameForm form(w);
+    GameWindow window(form, w);
+    QVERIFY(ShowSized(window, form, 1280, 800));
+    w.game.GameSituation = "OFFENSE";
+    form.SetFbPlayCallingBox();
+    window.Sync();
+    OffensivePanelForm& panel = form.Offense;
+    OffensivePanelWidget* offence = window.OffensePanel();
+    QCOMPARE(offence->TipAt(offence->ControlRect(panel.OffOption[1]).center()), &panel.OffOption[1]);
+    QCOMPARE(QString::fromStdString(panel.OffOption[1].ToolTip), QStringLiteral(" Move the Quarterback to shotgun position. "));
+    const Control* player = offence->TipAt(offence->PlayerLabelRect(3).center());
+    QCOMPARE(player, &panel.PlayerLabel[3]);
+    QVERIFY(panel.PlayerLabel[3].ToolTip.find(" Usage Status:  ") != std::string::npos);
+    panel.OffLabel[11].ToolTip = " Warning: Close To Abusing This Play ";
+    QCOMPARE(offence->TipAt(offence->PlayLabelRect(11).center()), &panel.OffLabel[11]);
+    QCOMPARE(offence->TipAt(QPoint(1, offence->height() - 2)), nullptr);
+    // With the lists opened by the mouse, resting on a play label opens its list, and on a
+    // player label his.
+    w.program.BBsetup.OffensePlayCallList = 1;
+    QVERIFY(!panel.PlayListBox.Visible);
+    test::MovePointerTo(offence, offence->PlayLabelRect(11).center());
+    QVERIFY(panel.PlayListBox.Visible);
+    QCOMPARE(QString::fromStdString(panel.OffensePlayListMode), QStringLiteral("PLAY"));
+    panel.ClosePlayListBox();
+    window.Sync();
+    test::MovePointerTo(offence, offence->PlayerLabelRect(4).center());
+    QVERIFY(panel.PlayListBox.Visible);
+    QCOMPARE(QString::fromStdString(panel.OffensePlayListMode), QStringLiteral("PLAYER"));
+    QCOMPARE(panel.SelectedPlayerSlot, 4);
+    w.program.BBsetup.OffensePlayCallList = 0;
+  }
+
+  // The audible window: the offence's logo and label over the accent line, the quarterback's
+  // stand-in picture beside his name, the read of the defence, the six lists of new plays.
+  void audibleWindowShowsTheQuarterbackAndTheRead() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    test::SetUpFixtureSnap(w);
+    test::PersonAgainstComputer(w);
+    w.game.GameSituation = "OFFENSE-AUDIBLE";
+    w.game.SkipGameDisplay = "Y";
+    w.play.OffensivePlayCall = "SHORT";
+    AudibleForm audible(w);
+    audible.Form_Activate();
+    QCOMPARE(QString::fromStdString(audible.QbImage.Caption), QStringLiteral("QbImage"));
+    AudibleDialog dialog(audible, *w.services.Prompt);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Keep(dialog, "AudibleDialog");
+    QCOMPARE(dialog.List(6)->count(), 3);
+    dialog.hide();
+    audible.Visible = false;
   }
 
   // A pass's play list over a team whose box is black: its help line ("Sack .. Run .. Dump ..")
@@ -908,12 +1016,15 @@ class GameWindowBinding : public QObject {
       QCOMPARE(w.game.PlayCount, plays);
       Keep(window, "GameWindow-midgame-" + size);
       // A line's markers at its right, and a live play's lines printed on the cover over the calls.
-      form.PbpLabel[1].Markers = {"X", "Fd", "TD"};
+      for (PbpMarker* marker : {&form.FlagLabel, &form.FirstDownLabel, &form.TdLabel}) {
+        marker->Label.Visible = true;
+        marker->Line = 1;
+      }
       form.ShowCoverPanel(" Viewing Play.. ");
       form.CoverLines = {"  Smith takes the hand-off", "  He is stopped at the line"};
       window.Sync();
       Keep(window, "GameWindow-markers-" + size);
-      form.PbpLabel[1].Markers.clear();
+      form.HidePbpMarkers();
       form.HideCoverPanel();
       // A play of more lines than the box holds: the stack scrolls up, the latest line in view.
       const auto keptLines = form.PbpLabel;

@@ -22,6 +22,7 @@
 #include "ui/common/GridView.h"
 #include "ui/game/DualMonitorWindow.h"
 #include "ui/game/GameWindow.h"
+#include "ui/game/FieldPointer.h"
 #include "ui/game/InfoTabsSkin.h"
 #include "ui/settings/SettingsDialog.h"
 
@@ -187,13 +188,7 @@ class HighlightWindows : public QObject {
     form.SetupGameScreen();
     form.DisplayFieldPlayers();
     window.Sync();
-    const SceneItem* box = form.Field.Find("olab", 6);
-    QVERIFY(box != nullptr);
-    const QPointF scale = window.Field()->PixelsPerTwip();
-    const QPointF at((static_cast<double>(box->Left) + static_cast<double>(box->Width) / 2) * scale.x(),
-                     (static_cast<double>(box->Top) + static_cast<double>(box->Height) / 2) * scale.y());
-    QMouseEvent move(QEvent::MouseMove, at, window.Field()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window.Field(), &move);
+    QVERIFY(test::MovePointerOverBox(window, form, "olab", 6));
     QVERIFY(form.Hover.PlayerPictureBox.Visible);
     QCOMPARE(form.Hover.Side, 1);
     QCOMPARE(QString::fromStdString(form.Hover.LabelFontName), QStringLiteral("Times New Roman"));

@@ -549,6 +549,7 @@ void AnimateSnap(Drawing& d) {
   if (cat == 4 || cat == 6) d.Now.BallTop = taker.Top;
   Paint(d);
   Pause(w, 250);
+  if (d.Start != nullptr) ShowKickerCaption(w, *d.Start, d.Now, std::lround(d.BallWidth));
 }
 
 void ShowLines(World& w) {

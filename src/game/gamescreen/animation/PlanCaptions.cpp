@@ -18,6 +18,7 @@ namespace {
 // The pop-up kinds of the preferences' list: "Receiver" and "Defense".
 constexpr int kReceiverPopUps = 2;
 constexpr int kDefensePopUps = 3;
+constexpr int kSpecialTeamsPopUps = 4;
 // The caption box keeps this far inside the field's left and right edges.
 constexpr long kEdgeMargin = 40;
 constexpr int kPauseUnitMs = 500;
@@ -32,11 +33,15 @@ void SizeToText(PopUpBox& c, int boxPoints) {
 }
 
 // Above the ball, or below it where the box would leave the field at the top; inside the
-// field's margins left and right.
-void PlaceOverBall(PopUpBox& c, const AnimationStep& now, long fieldWidth, long offenceBoxHeight) {
+// field's margins left and right. A result's box is centred on the ball; a kicker's stands on
+// the ball's side away from the line (`kickerSide` 1 or 2, the side with the ball; 0 a result).
+void PlaceOverBall(PopUpBox& c, const AnimationStep& now, long fieldWidth, long offenceBoxHeight, int kickerSide,
+                   long ballWidth) {
   const double width = static_cast<double>(c.Width);
   const double height = static_cast<double>(c.Height);
   long left = std::lround(static_cast<double>(now.BallLeft) - width / 2);
+  if (kickerSide == 1) left = now.BallLeft + ballWidth - c.Width;
+  if (kickerSide == 2) left = now.BallLeft;
   long top = std::lround(static_cast<double>(now.BallTop) - 2.2 * height);
   if (offenceBoxHeight > top) top = std::lround(static_cast<double>(now.BallTop + now.BallHeight) + 1.2 * height);
   left = std::max(left, kEdgeMargin);
@@ -51,7 +56,7 @@ std::string CaptionName(const World& w, int side, int player) {
 }
 
 void ShowResultCaption(World& w, const FieldScene& start, AnimationStep& now, bool& shown, const std::string& text, bool defenceColours,
-             int pauseMs) {
+             int pauseMs, int kickerSide = 0, long ballWidth = 0) {
   if (shown) return;
   shown = true;
   const SceneItem* source = start.Find(defenceColours ? "dlab" : "olab", 1);
@@ -63,7 +68,7 @@ void ShowResultCaption(World& w, const FieldScene& start, AnimationStep& now, bo
   c.Fore = source != nullptr ? source->Fore : kBlack;
   c.Border = kBlack;
   SizeToText(c, offenceBox != nullptr ? offenceBox->FontPoints : 8);
-  PlaceOverBall(c, now, start.Width, offenceBox != nullptr ? offenceBox->Height : 0);
+  PlaceOverBall(c, now, start.Width, offenceBox != nullptr ? offenceBox->Height : 0, kickerSide, ballWidth);
   c.Shown = true;
   AnimationState& st = AnimationOf(w);
   if (st.Canvas != nullptr) st.Canvas->PaintStep(now);
@@ -100,6 +105,25 @@ void ShowCompletionCaption(World& w, const FieldScene& start, AnimationStep& now
   const int pause = w.program.BBsetup.CommentsDuringVideo.Get() == 1 ? 0 : ChosenPauseMs(w);
   ShowResultCaption(w, start, now, AnimationOf(w).CompletionCaptionShown, " Complete - " + CaptionName(w, p.OffenseSide, p.BallCarrier) + " ",
           false, pause);
+}
+
+void ShowKickerCaption(World& w, const FieldScene& start, AnimationStep& now, long ballWidth) {
+  const PlayState& p = w.play;
+  const bool punt = p.PlayCategory == 3;
+  if ((!punt && p.PlayCategory != 4) || !PopUpChosen(w, kSpecialTeamsPopUps)) return;
+  const int side = p.OffenseSide;
+  if (side < 1 || side > 2) return;
+  const Side& kicking = w.sides[side];
+  std::string name;
+  if (punt && p.OffensivePlayCall == "PUNTQUICK") {
+    const int formation = std::clamp(p.OffensiveFormation, 1, 13);
+    const int passer = kicking.OffenseLineups[formation][6];
+    if (passer >= 1 && passer <= kPlayersPerTeam) name = Trim(kicking.Players[passer].FullName.Get());
+  } else {
+    name = CaptionName(w, side, punt ? kicking.Punter : kicking.FieldGoalKicker);
+  }
+  bool once = false;  // the snap shows it once a play by itself
+  ShowResultCaption(w, start, now, once, " " + name + " ", false, ChosenPauseMs(w), side, ballWidth);
 }
 
 }  // namespace tf

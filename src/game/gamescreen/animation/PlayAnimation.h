@@ -219,6 +219,9 @@ int FramePauseMs(int chalkboardSpeed, int frame, bool flightFrame);
 void ShowSackCaption(World& w, const FieldScene& start, AnimationStep& now);
 void ShowInterceptionCaption(World& w, const FieldScene& start, AnimationStep& now);
 void ShowCompletionCaption(World& w, const FieldScene& start, AnimationStep& now);
+// At the snap of a punt or a field goal, with the special-teams pop-up chosen: the kicker's name
+// beside the ball (`ballWidth` twips wide), in the offence's colours, for the chosen pause.
+void ShowKickerCaption(World& w, const FieldScene& start, AnimationStep& now, long ballWidth);
 
 // The steps of the last animation, one line each (the golden form).
 std::string AnimationStepsText(const std::vector<AnimationStep>& steps);

@@ -15,6 +15,8 @@
 #include "game/gamescreen/panels/OffensivePanel.h"
 #include "game/gamescreen/panels/PanelPeople.h"
 #include "game/gamescreen/panels/PanelSupport.h"
+#include "game/gamescreen/window/SkillPictures.h"
+#include "model/InternetSides.h"
 #include "model/World.h"
 #include "support/Numbers.h"
 
@@ -184,6 +186,7 @@ void AudibleForm::SetAudibleBox() {
     c->ForeColor = text;
     c->BackColor = back;
   }
+  AccentLine.BackColor = AudibleTeamLabel.BackColor;
   // 6. The new plays of each skill player.
   for (int slot = 1; slot <= 6; ++slot) {
     const int player = OffencePlayer(w, slot);
@@ -210,6 +213,10 @@ void AudibleForm::SetAudibleBox() {
       list.Items.insert(list.Items.end(), {"Isolate Man", "Zone Seam"});
     }
   }
+  // 7. The play-called sound on the machine that coaches the offence.
+  if (w.program.BBsetup.AudibleChime != 0 && (!PanelInternetGame(w) || MachineSide(w) == offense)) {
+    w.services.Sound->Play(SoundPlayer::Action, w.program.SoundsFolder + "KVX Play Called.wav");
+  }
   // 8. The countdown.
   AudibleTimeLabel.Caption = ":15";
   AudibleTimeLabel.ForeColor = kBlack;
@@ -221,6 +228,9 @@ void AudibleForm::SetAudibleBox() {
   const int qb = OffencePlayer(w, 6);
   Caption = panel::FirstNameOf(off, qb) + " " + SurnameOf(off, qb) + " Audible?";
   QbLabel.Caption = " " + SurnameOf(off, qb) + " (Audible " + std::to_string(RatingsOf(off, qb).Audible) + ") ";
+  // 10. His photo, or the image store's quarterback.
+  QbImage.Picture = PlayerPhotoPath(w, offense, qb);
+  QbImage.Caption = QbImage.Picture.empty() ? "QbImage" : "";
 }
 
 void AudibleForm::AudibleTimer_Timer() {

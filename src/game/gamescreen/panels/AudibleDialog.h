@@ -48,6 +48,12 @@ class AudibleForm {
   Arr<ListControl, 1, 6> AudibleList;
   Control AudibleTimeoutCommand;
   Control AudibleContinueCommand;
+  // The quarterback's photo (Picture its file; without one Caption names the image store's
+  // stand-in), the offence's logo as the game window shows it (the window sets it before the
+  // activation) and the line under the team's label in its colour.
+  Control QbImage;
+  Control TeamImage;
+  Control AccentLine;
 
   // Runs a step of the game (the play after the choice); the window wraps its guard around it.
   std::function<void(const std::function<void()>&)> RunGame;

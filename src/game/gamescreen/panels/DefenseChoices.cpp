@@ -365,7 +365,8 @@ void DefensePanel::ShowBlitzers() {
     if (blitzes > 0) entry += " " + std::to_string(static_cast<long>(std::lround(rate))) + "%";
     double limit = std::clamp(3.0 * rating + 20, 20.0, 40.0);
     if (fourBackers) limit *= 1.2;
-    const int least = std::clamp(rating / 2, 3, 5);
+    // Half the rating, not rounded: at an odd rating the last half blitz is one more.
+    const double least = std::clamp(rating / 2.0, 3.0, 5.0);
     if (rate > limit && blitzes >= least) {
       entry += "!";
       BlitzList.ToolTip = " (!)Indicates overused blitzer. ";
@@ -652,10 +653,7 @@ void DefensePanel::QBspyList_Click(int index) {
   World& w = w_;
   PlayState& p = w.play;
   if (Hourglass || w.narration.PlayShowBusy == 1) return;
-  if (IsInternetGame(w)) {
-    w.services.Peer->ShowInternetTurnStatus(w);
-    if (w.net.InternetMyTurn == 0) return;
-  }
+  if (NotThisMachinesChoice()) return;
   const int defense = p.DefenseSide;
   if (index == 0) p.QbSpyPlayer[defense] = 0;
   if (index < 0 || index > 11) return;
@@ -704,10 +702,7 @@ void DefensePanel::SwapLabel_Click(int index) {
   World& w = w_;
   PlayState& p = w.play;
   if (index < 0 || index > 2 || Hourglass || w.narration.PlayShowBusy == 1) return;
-  if (IsInternetGame(w)) {
-    w.services.Peer->ShowInternetTurnStatus(w);
-    if (w.net.InternetMyTurn == 0) return;
-  }
+  if (NotThisMachinesChoice()) return;
   MatchupPicture.Visible = false;
   const int defense = p.DefenseSide;
   const int formation = p.DefensiveFormation;

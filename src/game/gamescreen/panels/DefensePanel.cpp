@@ -14,6 +14,7 @@
 #include "game/engine/rules/GameRules.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/rosters/Lineups.h"
+#include "model/InternetSides.h"
 #include "model/World.h"
 #include "support/Numbers.h"
 
@@ -258,6 +259,11 @@ void DefensePanel::ShowDefensivePlayCallingBox() {
   const int defense = p.DefenseSide;
   const int offense = p.OffenseSide;
   DefenseBoxReady = 0;
+  // The panel's preferences: the lists' colour and fonts, the new-quarterback alert.
+  const SetupRecord& setup = w.program.BBsetup;
+  DefenseListColor = static_cast<int>(setup.DefensePlayListColor.Get());
+  DefenseSmallFonts = setup.DefenseListSmallFonts != 0;
+  QbAlertOnChange = setup.QbChangeAlert != 0;
   LeagueRulesRecord& rules = w.league.LeagueRules;
   if (rules.AlternateReality == 1) rules.PrePlayAnalysis = 0;
   p.CoverageType = p.SideCoverageType[defense];
@@ -320,7 +326,7 @@ void DefensePanel::ShowDefensivePlayCallingBox() {
                                      g.QuarterSecondsLeft < 60;
   DefenseClockRunningLabel.Caption = clock;
   if (g.ClockStopped == "N") {
-    DefenseClockRunningLabel.BackColor = Rgb(0, 255, 0);
+    DefenseClockRunningLabel.BackColor = kClockRunningGreen;
     DefenseClockRunningLabel.ForeColor = kBlack;
   } else {
     DefenseClockRunningLabel.BackColor = Rgb(255, 0, 0);
@@ -412,20 +418,13 @@ void DefensePanel::ShowDefensivePlayCallingBox() {
   const TeamRecord& record = w.sides[defense].SideTeamHeader;
   const std::string city = Trim(record.City.Get());
   DefPlayCallTeamLabel.Caption = city;
-  std::string info = city;
-  const std::string nickname = Trim(record.Nickname.Get());
-  if (nickname != city) info += " " + nickname;
-  const std::string coach = Trim(record.CoachName.Get());
-  if (coach.size() > 2) info += " - " + coach;
-  const int won = record.Wins, lost = record.Losses, tied = record.Ties;
-  if (won + lost + tied > 0) {
-    info += "     " + std::to_string(won) + "-" + std::to_string(lost);
-    if (tied != 0) info += "-" + std::to_string(tied);
-  }
+  // The information bar: the scouting summary of the coming play where the information tab has
+  // one, black on the formation list's colour; else the team's line in its colours.
+  const std::string summary = ScoutingSummary ? ScoutingSummary() : std::string();
   DefenseInfoBar.FontBold = false;
-  DefenseInfoBar.Caption = info;
-  DefenseInfoBar.ForeColor = DpTeamText(w, defense);
-  DefenseInfoBar.BackColor = DpTeamBack(w, defense);
+  DefenseInfoBar.Caption = summary.empty() ? panel::ClubLine(record) : summary;
+  DefenseInfoBar.ForeColor = summary.empty() ? DpTeamText(w, defense) : kBlack;
+  DefenseInfoBar.BackColor = summary.empty() ? DpTeamBack(w, defense) : kNoColor;
   DefPlayCallTeamLabel.ForeColor = DpTeamBack(w, defense);
   DefPlayCallTeamLabel.BackColor = DpTeamText(w, defense);
   for (int i = 0; i <= 8; ++i) {
@@ -514,19 +513,78 @@ void DefensePanel::ShowDefensivePlayCallingBox() {
       SpecialFormationAlertShown = 1;
     }
   }
-  if (!BothComputerCoached(w)) {
-    std::string text;
-    const int qb = OffensePlayer(6);
-    int& lastSeen = LastSeenQuarterback[std::clamp(offense, 1, 2)];
-    if (QbAlertOnChange && lastSeen != 0 && lastSeen != qb && IsRosterIndex(qb)) {
-      text = "New Quarterback: " + Trim(off.PlayerFirstName[qb]) + " " + SurnameOf(off, qb) + "\n\n";
-    }
-    lastSeen = qb;
-    if (!text.empty() && !(IsInternetGame(w) && IsComputerCoached(w, defense))) {
-      w.services.Prompt->Tell(text, "New Player Alert!");
+  if (!BothComputerCoached(w)) NewPlayerAlert();
+  Notify();
+}
+
+// The players the defence has not seen yet: a new quarterback, and from the alert's quarter on
+// the skill players who have not played, with their real season's running and catching. The
+// memory of who was seen belongs to one game.
+void DefensePanel::NewPlayerAlert() {
+  World& w = w_;
+  const GameState& g = w.game;
+  const PlayState& p = w.play;
+  if (alertGame_ != g.GameIdentity) {
+    alertGame_ = g.GameIdentity;
+    LastSeenQuarterback = {};
+    for (int side = 1; side <= 2; ++side) PlayerSeenByDefense[side] = {};
+  }
+  const int offense = std::clamp(p.OffenseSide, 1, 2);
+  const int defense = std::clamp(p.DefenseSide, 1, 2);
+  const Side& off = w.sides[offense];
+  auto& seen = PlayerSeenByDefense[offense];
+  std::string text;
+  const int qb = OffensePlayer(6);
+  int& lastSeen = LastSeenQuarterback[offense];
+  if (QbAlertOnChange && lastSeen != 0 && lastSeen != qb && IsRosterIndex(qb)) {
+    text = "New Quarterback: " + Trim(off.PlayerFirstName[qb]) + " " + SurnameOf(off, qb) + "\n\n";
+  }
+  lastSeen = qb;
+  if (IsRosterIndex(qb)) seen[qb] = 1;
+  const int alertQuarter = w.program.BBsetup.SkillPlayerAlert;
+  if (alertQuarter != 0 && p.Quarter >= alertQuarter && OffensivePlaysRun(offense) > 0 && g.BlowoutFlag != "Y") {
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int player = OffensePlayer(slot);
+      if (!IsRosterIndex(player)) continue;
+      const StatLine& game = off.StatLines[3][player];
+      bool known = seen[player] == 1 || off.PlayerRatings[player].OffensiveSnaps[2] > 0 || game.RushAttempts > 0 ||
+                   game.Targets > 0 || game.PassAttempts > 0;
+      if (Trim(OffPositionOf(off, player).Str()).empty()) known = false;
+      if (known) continue;
+      const StatLine& real = off.StatLines[1][player];
+      text += SlotPosition(slot) + " " + Trim(off.PlayerFirstName[player]) + " " + SurnameOf(off, player) + "\n";
+      if (real.RushAttempts > 0) {
+        text += "\nRushing: " + std::to_string(real.RushAttempts.Get()) + "-" + std::to_string(real.RushYards.Get()) + "  " +
+                Format(static_cast<double>(real.RushYards.Get()) / real.RushAttempts.Get(), "#0.0") +
+                "   Lg: " + std::to_string(real.RushLong.Get()) + "  TD: " + std::to_string(real.RushTouchdowns.Get());
+      }
+      if (real.Receptions > 0) {
+        text += "\nReceiving: " + std::to_string(real.Receptions.Get()) + "-" + std::to_string(real.ReceivingYards.Get()) +
+                "  " + Format(static_cast<double>(real.ReceivingYards.Get()) / real.Receptions.Get(), "#0.0") +
+                "   Lg: " + std::to_string(real.ReceivingLong.Get()) + "  TD: " + std::to_string(real.ReceivingTouchdowns.Get());
+      }
+      text += "\n\n";
     }
   }
-  Notify();
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int player = OffensePlayer(slot);
+    if (IsRosterIndex(player)) seen[player] = 1;
+  }
+  // Told on the defence's machine, while the game window shows.
+  if (text.empty() || (IsInternetGame(w) && MachineSide(w) != defense)) return;
+  if (WindowShown && !WindowShown()) return;
+  w.services.Prompt->Tell(text, "New Player Alert!");
+}
+
+// The offensive plays the side has run in this game: its runs and passes on this game's lines.
+int DefensePanel::OffensivePlaysRun(int side) const {
+  const Side& team = w_.sides[side];
+  int plays = 0;
+  for (int player = 1; player <= kPlayersPerTeam; ++player) {
+    const StatLine& game = team.StatLines[3][player];
+    plays += game.RushAttempts.Get() + game.PassAttempts.Get();
+  }
+  return plays;
 }
 
 // --- The call -------------------------------------------------------------------------------------
@@ -679,10 +737,10 @@ void DefensePanel::DefensePlayCalledFromList() {
   // The accepted call.
   AdjustListsToCall(false);
   if (DefensePlatoonChanging == 1 || Hourglass || w.narration.PlayShowBusy == 1) return;
-  if (IsInternetGame(w)) {
-    w.services.Peer->ShowInternetTurnStatus(w);
-    if (w.net.InternetMyTurn == 0) return;
-  }
+  // Over the internet the call is this machine's only in its turn, and the host's only once the
+  // game's set-up exchange is done; the client's light turns red while its call is on its way.
+  if (NotThisMachinesChoice()) return;
+  if (IsInternetClient(w)) w.net.MessageShapeColor = kStatusRed;
   for (int k = 1; k <= 5; ++k) p.ExtraBlockerFlags[k] = p.SavedExtraBlockerFlags[k];
   for (int k = 1; k <= 3; ++k) {
     p.RbWideFlags[k] = p.SavedRbWideFlags[k];
@@ -895,11 +953,19 @@ void DefensePanel::QuickDefenseList_Click(int index) {
   Notify();
 }
 
+bool DefensePanel::NotThisMachinesChoice() {
+  World& w = w_;
+  if (!IsInternetGame(w)) return false;
+  w.services.Peer->ShowInternetTurnStatus(w);
+  return w.net.InternetMyTurn == 0 || (w.net.InternetHosting == "Y" && w.net.InternetGameReady == 0);
+}
+
 void DefensePanel::DefensePlatoonList_Click(int index) {
   World& w = w_;
   GameState& g = w.game;
   PlayState& p = w.play;
   if (index < 0 || index > 15) return;
+  if (NotThisMachinesChoice()) return;
   const int f = index + 1;
   const FormationTables& tables = w.program.Formations;
   if (!DidYouKnowShown) {

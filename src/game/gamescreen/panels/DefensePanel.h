@@ -7,6 +7,7 @@
 // choices into the defence's call for the engine. An accepted call is handed to the
 // play-calling box (`HandOn`), which runs the play.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ class DefensePanel {
   void DefenseLineupCommand_Click();
   // Shows the lineup window modally (the game window sets it; without it nothing opens).
   std::function<void()> RunLineupWindow;
+  // The information tab's scouting summary of the coming play (empty for none); the game
+  // window sets it.
+  std::function<std::string()> ScoutingSummary;
   // A click on "The Offense Is Not Running A Play": the basic defence is called at once.
   void OffenseNotRunningPlayLabel_Click();
 
@@ -200,8 +204,12 @@ class DefensePanel {
   bool DefenseSmallFonts = false;
   bool QbAlertOnChange = true;
   bool DidYouKnowShown = false;
-  // The quarterback the alert last saw per side (0 before the first panel against it).
+  // The quarterback the alert last saw per side (0 before the first panel against it), and the
+  // players the defence has seen by side (1 seen), for the game the panel last showed.
   Arr<int, 1, 2> LastSeenQuarterback{};
+  Arr<Arr<int, 1, kPlayersPerTeam>, 1, 2> PlayerSeenByDefense{};
+  // Whether the game window shows (the alerts are told only then); the window sets it.
+  std::function<bool()> WindowShown;
   // Whether the window shows the hourglass (a play is being shown).
   bool Hourglass = false;
 
@@ -212,6 +220,9 @@ class DefensePanel {
   std::function<void()> Changed;
 
  private:
+  void NewPlayerAlert();
+  int OffensivePlaysRun(int side) const;
+  std::uint64_t alertGame_ = 0;
   int DefensiveBacks() const;
   int DefensiveBacksOf(int formation) const;
   int OffensePlayer(int slot) const;
@@ -228,6 +239,9 @@ class DefensePanel {
   void SelectCoverage(int index);
   void SelectSpy(int row);
   void Refused(const std::string& message);
+  // In an internet game the defence's choices are this machine's only in its turn, and the
+  // host's only once the game's set-up exchange is done (the turn's status is shown again first).
+  bool NotThisMachinesChoice();
   void HandCallOn();
   void AdjustListsToCall(bool coverageList);
   void Notify();

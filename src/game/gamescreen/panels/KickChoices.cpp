@@ -143,7 +143,7 @@ KickChoiceList ShowPuntChoices(World& w) {
     list.Header = abbreviation + ": " + panel::SurnameOf(returners, returners.PuntReturner1) + "   " +
                   fmt::format("{:.1f}", average(first)) + ",";
     if (first.PuntReturnTouchdowns == 0) {
-      list.Header += " Long " + std::string(first.PuntReturnLong >= 0 ? " " : "") + std::to_string(first.PuntReturnLong);
+      list.Header += " Long" + std::string(first.PuntReturnLong >= 0 ? " " : "") + std::to_string(first.PuntReturnLong);
     } else {
       list.Header += " " + std::to_string(first.PuntReturnTouchdowns) + " Td";
     }

@@ -172,7 +172,7 @@ void OffensivePanelForm::AfterLineupChange() {
 void OffensivePanelForm::SpecialFormationsList_Click(int index) {
   World& w = w_;
   if (index < 0 || index > 6) return;
-  if (PanelInternetGame(w) && w.net.InternetMyTurn == 0) return;
+  if (NotThisMachinesTurn(w)) return;
   PlayListBox.Visible = false;
   const int taken = ::tf::SpecialFormationsList_Click(w, index);
   SpecialFormationsList.ListIndex = taken >= 0 && taken <= 6 ? taken : 0;

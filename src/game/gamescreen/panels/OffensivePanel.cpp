@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 
 #include "game/coach/ComputerCoach.h"
+#include "game/coach/CoachRules.h"
 #include "game/gamescreen/panels/PanelSupport.h"
+#include "game/gamescreen/window/UsagePage.h"
 #include "game/finders/Finders.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
@@ -29,6 +31,25 @@ constexpr long kBasicBack = 14737632;
 const char* const kOptionCaptions[17] = {"",          "Shot",      "Play Action", "Pistol", "Run Counter", "Qb Must Pass",
                                          "Head OB",   "Stay IN",   "Motion",      "Play Safe", "",         "Hard Count",
                                          "Strong-L",  "Audible",   "No Huddle",   "Roll",     "Route +"};
+// The options' tips (the strong side's is replaced by the side in force once the panel shows).
+const char* const kOptionTips[17] = {
+    "",
+    " Move the Quarterback to shotgun position. ",
+    " Fake a handoff before dropping back to pass. ",
+    " Move the Quarterback to Pistol position. ",
+    " RB misdirects the defense with a first step in the opposite direction.  ",
+    " Require the Quarterback to pass instead of running. ",
+    " Run out of bounds to stop the clock. May result in lower yardage. ",
+    " Stay in bounds to keep the clock running. May result in lower yardage. ",
+    " Send a player in motion before the snap of the ball.  Increases opportunity for an audible. ",
+    " Pass cautiously to avoid interceptions, run safely to avoid contact. ",
+    "",
+    " Attempt to draw the defense offside with a hard snap count. ",
+    " Switch the Tight End location. ",
+    " Request an opportunity to audible to a different play before the snap of the ball. ",
+    " Proceed to the next play without a huddle. ",
+    " Roll The QB Outside Before Passing. ",
+    " Extend the length of all pass routes. "};
 
 bool IsPunt(const LongCode& c) { return c == "PUNTDEEP" || c == "PUNTSIDELINE" || c == "PUNTPOOCH"; }
 bool IsPunt(std::string_view c) { return c == "PUNTDEEP" || c == "PUNTSIDELINE" || c == "PUNTPOOCH"; }
@@ -98,6 +119,12 @@ void KeepOriginalCallAtTheLine(World& w) {
   SetPlayBox(w);
 }
 
+bool NotThisMachinesTurn(World& w) {
+  if (!PanelInternetGame(w)) return false;
+  w.services.Peer->ShowInternetTurnStatus(w);
+  return w.net.InternetMyTurn == 0;
+}
+
 void ShowOffenseClockLabel(const World& w, Control& label, Control& timeout, bool timeoutEnabled) {
   const PlayState& p = w.play;
   const GameState& g = w.game;
@@ -107,7 +134,7 @@ void ShowOffenseClockLabel(const World& w, Control& label, Control& timeout, boo
   const std::string clock = ClockMinutesSeconds(left);
   if (running) {
     label.Caption = "Clock Running " + clock;
-    label.BackColor = Rgb(0, 255, 0);
+    label.BackColor = kClockRunningGreen;
     label.ForeColor = kBlack;
   } else {
     label.Caption = "Clock Stopped " + clock;
@@ -119,6 +146,26 @@ void ShowOffenseClockLabel(const World& w, Control& label, Control& timeout, boo
   timeout.Enabled = timeoutEnabled;
 }
 
+namespace {
+
+// A player label's tip: his name and how near he stands to the usage limits in what his real
+// season has (rushing, receiving, passing), as the information tab's "Use" page reads them.
+std::string UsageTipOf(World& w, int side, int player, const std::string& last) {
+  const Side& team = w.sides[side];
+  const int p = std::clamp(player, 1, kPlayersPerTeam);
+  std::string tip = " " + Trim(team.PlayerFirstName[p]) + " " + last + " Usage Status:  ";
+  if (IsRosterIndex(player)) {
+    const StatLine& real = team.StatLines[1][p];
+    const UsageCells cells = PlayerUsageCells(w, side, player);
+    if (real.RushAttempts != 0) tip += "Rushing:" + cells.Run;
+    if (real.Receptions != 0) tip += "   Receiving:" + cells.Rec;
+    if (real.PassAttempts != 0) tip += "   Passing:" + cells.Pass;
+  }
+  return Trim(tip) + " ";
+}
+
+}  // namespace
+
 OffensivePanelForm::OffensivePanelForm(World& w) : w_(w) {
   for (int i = 1; i <= 72; ++i) {
     OffLabel[i].Caption = PlayLabelTable(i).Caption;
@@ -127,6 +174,7 @@ OffensivePanelForm::OffensivePanelForm(World& w) : w_(w) {
   }
   for (int i = 1; i <= 16; ++i) {
     OffOption[i].Caption = kOptionCaptions[i];
+    OffOption[i].ToolTip = kOptionTips[i];
     OffOption[i].Visible = i != 10;
     OffOption[i].BackColor = kPlainBack;
   }
@@ -134,6 +182,7 @@ OffensivePanelForm::OffensivePanelForm(World& w) : w_(w) {
   FgCommand.Caption = "FG";
   PuntCommand.Caption = "Punt";
   OffenseLineupCommand.Caption = "Lineups";
+  OffensePlatoonList.BackColor = kWhite;  // the information bar's summary and the scouting grid's headers stand on it
   SpecialsPlayLabel.Caption = "Specials";
   ComboPassLabel.Caption = " Combo Pass";
   XOffenseSpecialsLabel.Caption = " X ";
@@ -230,6 +279,20 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
     p.Down = 1;
     p.YardsToGo = 10;
   }
+  // A person's game plan may ask for the shotgun in this down and distance: once a play, so
+  // that he can switch it off again, and not while his offence leads late in the game.
+  const std::pair<std::uint64_t, long> thisPlay{g.GameIdentity, g.PlayCount};
+  if (shotgunPlanPlay_ != thisPlay) {
+    shotgunPlanPlay_ = thisPlay;
+    const int defense = p.DefenseSide;
+    const bool leadingLate = p.Quarter >= 4 && g.Score[std::clamp(defense, 1, 2)] < g.Score[offense];
+    const int toGo = coach::ToGoBucket(p.YardsToGo, 5);
+    if (side.SideCoachType == "H" && !leadingLate && PlanOfSide(w, offense).HumanShotgunFlags.At(toGo, p.Down) == 1 &&
+        p.ShotgunFlag != "Y") {
+      p.ShotgunFlag = "Y";
+      if (!DisplayOff(w)) w.services.View->DisplayFieldPlayers(w);
+    }
+  }
   // The on look of the options.
   HighlightBackColor = back;
   HighlightForeColor = text;
@@ -254,6 +317,8 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
     Control& label = OffLabel[i];
     label.Enabled = true;
     label.ForeColor = kBlack;
+    // The basic categories stand apart from the plays: grey and slanted.
+    label.FontItalic = i <= 10;
     if (i <= 10) {
       label.BackColor = kBasicBack;
     } else {
@@ -414,18 +479,23 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
     PlayerLabel[slot].Caption = caption;
     PlayerLabel[slot].BackColor = back;
     PlayerLabel[slot].ForeColor = text;
-    PlayerLabel[slot].ToolTip = " " + Trim(side.PlayerFirstName[std::clamp(player, 1, kPlayersPerTeam)]) + " " + last + " ";
+    PlayerLabel[slot].ToolTip = UsageTipOf(w, offense, player, last);
   }
   PlayListLabel.ForeColor = PlayListHeader.ForeColor = PlayListBottomLabel.ForeColor = text;
+  XPlayBoxCommand.ForeColor = ExpandedLabel.ForeColor = text;
   PlayListLabel.BackColor = PlayListHeader.BackColor = PlayListBottomLabel.BackColor = back;
   // The help line ("Sack .. Run .. Dump ..") stands on the box's own colour, which can be as
   // dark as any text: it takes the team's pair, as the title and the bottom label do.
   PlayHelpLabel.ForeColor = text;
   PlayHelpLabel.BackColor = back;
   PlayListBox.BackColor = misc.ThirdColor.Get() > 16777215 ? kBlack : misc.ThirdColor.Get();
-  OffenseInfoBar.Caption = SideCity(w, offense);
-  OffenseInfoBar.ForeColor = text;
-  OffenseInfoBar.BackColor = back;
+  // The information bar: the scouting summary of the coming play where the information tab has
+  // one, black on the formation list's colour; else the team's line in its colours.
+  const std::string summary = ScoutingSummary ? ScoutingSummary() : std::string();
+  OffenseInfoBar.FontBold = false;
+  OffenseInfoBar.Caption = summary.empty() ? panel::ClubLine(side.SideTeamHeader) : summary;
+  OffenseInfoBar.ForeColor = summary.empty() ? text : kBlack;
+  OffenseInfoBar.BackColor = summary.empty() ? back : OffensePlatoonList.BackColor;
   ShowWideAndBlockerMarks();
   SpecialFormationsList.ListIndex = p.SpecialFormation >= 0 && p.SpecialFormation <= 6 ? p.SpecialFormation : -1;
   p.EstimatingPlay = 1;
@@ -458,10 +528,26 @@ void OffensivePanelForm::PlayerLabel_Click(int slot) {
   if (slot < 1 || slot > 6 || w_.narration.PlayShowBusy == 1) return;
   ExpandedLabel.ToolTip = " Expand/collapse play call list. ";
   OffenseSpecialsPicture.Visible = false;
+  // With the lists opened by the mouse over a label, a click opens nothing.
+  if (w_.program.BBsetup.OffensePlayCallList != 0) return;
+  OpenPlayerList(slot);
+}
+
+void OffensivePanelForm::OpenPlayerList(int slot) {
   OffensePlayListMode = "PLAYER";
   SelectedPlayerSlot = slot;
-  LastPlayerLabelIndex = 0;
+  LastPlayerLabelIndex = slot;
   ShowPlayerPlayList();
+}
+
+// The mouse over a player label opens his list in the mouse-over preference, once for the label
+// it rests on; the field's hover card goes.
+void OffensivePanelForm::PlayerLabel_MouseMove(int slot) {
+  if (slot < 1 || slot > 6 || w_.narration.PlayShowBusy == 1) return;
+  if (w_.program.BBsetup.OffensePlayCallList != 1) return;
+  if (HideHoverCard) HideHoverCard();
+  if (slot == LastPlayerLabelIndex) return;
+  OpenPlayerList(slot);
 }
 
 void OffensivePanelForm::SpecialsPlayLabel_Click() {
@@ -507,9 +593,22 @@ void OffensivePanelForm::ExpandedLabel_Click() {
 // --- The play-list box ---------------------------------------------------------------------
 
 void OffensivePanelForm::ClosePlayListBox() {
-  PlayListBox.Visible = false;
   LastPlayerLabelIndex = 0;
+  if (!PlayListBox.Visible) return;
+  if (HideBoxScorePanel) HideBoxScorePanel();
+  PaintPlayerLabels(0);
+  PlayListBox.Visible = false;
   Notify();
+}
+
+void OffensivePanelForm::PaintPlayerLabels(int chosen) {
+  const Side& side = w_.sides[std::clamp(w_.play.OffenseSide, 1, 2)];
+  const TeamMiscRecord& misc = w_.league.TeamMisc[std::clamp(side.SideTeamNumber, 1, static_cast<int>(kTransferSlot))];
+  for (int k = 1; k <= 6; ++k) {
+    const bool reversed = k == chosen;
+    PlayerLabel[k].BackColor = reversed ? misc.HomeForeColor.Get() : misc.HomeBackColor.Get();
+    PlayerLabel[k].ForeColor = reversed ? misc.HomeBackColor.Get() : misc.HomeForeColor.Get();
+  }
 }
 
 void OffensivePanelForm::XPlayBoxCommand_Click() { ClosePlayListBox(); }
@@ -525,6 +624,7 @@ void OffensivePanelForm::PuntCommand_Click() {
 
 void OffensivePanelForm::FgCommand_Click() {
   if (!FgCommand.Enabled || w_.narration.PlayShowBusy == 1) return;
+  if (NotThisMachinesTurn(w_)) return;
   // The clock runs while its tempo box may be ticked.
   if (!FieldGoalCommandAllowed(w_, HurryCheck.Enabled)) return;
   OffensePlayListMode = "PLAY";

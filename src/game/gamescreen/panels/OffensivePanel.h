@@ -7,8 +7,10 @@
 // formulas in estimate mode and draws where they draw, so a scripted sequence of calls made
 // here replays a game exactly.
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/FormControls.h"
@@ -119,6 +121,7 @@ class OffensivePanelForm {
   Control NoAnalysisPicture;
   Control NoAnalysisImage;
   Control NoAnalysisLabel;
+  std::vector<std::string> NoAnalysisLines;  // the figure panel's printed lines, under its picture
   // The photo heading a kick list or a player's list: Picture is the file, or Caption the image
   // store's stock picture standing in for it.
   Control PlayCallOpImage;
@@ -144,6 +147,11 @@ class OffensivePanelForm {
   void OffLabel_Click(int label);
   void OffLabel_MouseMove(int label);
   void PlayerLabel_Click(int slot);
+  void PlayerLabel_MouseMove(int slot);
+  // Hides the field's hover card (and redraws the field's players); the game window sets it.
+  std::function<void()> HideHoverCard;
+  // Closing the play list takes the scoreboard's box-score panel away as well.
+  std::function<void()> HideBoxScorePanel;
   void SpecialsPlayLabel_Click();
   void XOffenseSpecialsLabel_Click();
   // A click on a row (0-based) of the play list; a double click; a key on the list.
@@ -200,12 +208,23 @@ class OffensivePanelForm {
   std::function<bool()> PlayClockShown;
   // Shows the lineup window modally for the offence's team on its first tab.
   std::function<void()> RunLineupWindow;
+  // The information tab's scouting summary of the coming play (empty for none); the game
+  // window sets it.
+  std::function<std::string()> ScoutingSummary;
   // Places the skill players' pictures again after the field's boxes moved.
   std::function<void()> SkillPicturesMoved;
   // Called after every change the skin must show.
   std::function<void()> Changed;
 
  private:
+  void OpenPlayerList(int slot);
+  // The six player labels in the offence's colours, the one of `chosen` (1..6) reversed.
+  void PaintPlayerLabels(int chosen);
+  // The figure panel of a player list without the pre-play analysis: his picture, his number and
+  // his figures of the stat line `line` as his list position `position` reads them.
+  void FillFigurePanel(const std::string& position, int player, int line);
+  // The play (game and plays shown so far) whose panel applied the game plan's shotgun.
+  std::pair<std::uint64_t, long> shotgunPlanPlay_{0, -1};
   void Notify();
   void ShowKickList(const KickChoiceList& list, bool fieldGoal);
   // The kick lists' box stands right of the Punt button at the panel's bottom; a player's

@@ -29,4 +29,21 @@ inline std::string ShortNameOf(const Side& side, int p) {
   return IsRosterIndex(p) ? Trim(side.Players[p].ShortName.Get()) : std::string();
 }
 
+// A team's line on the panels' information bar: its city, its nickname where it differs, its
+// coach where he has a name, and its record when it has played.
+inline std::string ClubLine(const TeamRecord& record) {
+  const std::string city = Trim(record.City.Get());
+  std::string info = city;
+  const std::string nickname = Trim(record.Nickname.Get());
+  if (nickname != city) info += " " + nickname;
+  const std::string coach = Trim(record.CoachName.Get());
+  if (coach.size() > 2) info += " - " + coach;
+  const int won = record.Wins, lost = record.Losses, tied = record.Ties;
+  if (won + lost + tied > 0) {
+    info += "     " + std::to_string(won) + "-" + std::to_string(lost);
+    if (tied != 0) info += "-" + std::to_string(tied);
+  }
+  return info;
+}
+
 }  // namespace tf::panel

@@ -21,4 +21,8 @@ inline bool PanelInternetGame(const World& w) {
 }
 inline bool PanelInternetClient(const World& w) { return w.net.InternetClientConnected == "Y"; }
 
+// In an internet game a choice is this machine's only in its turn: the turn's status is shown
+// again first.
+bool NotThisMachinesTurn(World& w);
+
 }  // namespace tf

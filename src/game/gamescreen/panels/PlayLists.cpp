@@ -489,6 +489,40 @@ void OffensivePanelForm::ShowPlayLabelList() {
 }
 
 // The player's own list: the plays open to him with their estimates.
+void OffensivePanelForm::FillFigurePanel(const std::string& position, int player, int line) {
+  const Side& side = w_.sides[w_.play.OffenseSide];
+  const TeamMiscRecord& misc = w_.league.TeamMisc[std::clamp(side.SideTeamNumber, 1, static_cast<int>(kTransferSlot))];
+  NoAnalysisPicture.BackColor = misc.HomeBackColor.Get();
+  NoAnalysisPicture.ForeColor = misc.HomeForeColor.Get();
+  NoAnalysisImage.Height = NoAnalysisImage.Width / 1.1;
+  NoAnalysisImage.Picture = PlayCallOpImage.Picture;
+  NoAnalysisImage.Caption = PlayCallOpImage.Caption;
+  NoAnalysisLabel.BackColor = misc.HomeForeColor.Get();
+  NoAnalysisLabel.ForeColor = misc.HomeBackColor.Get();
+  const int number = IsRosterIndex(player) ? side.Players[player].UniformNumber.Get() : 0;
+  NoAnalysisLabel.Caption = number != 0 ? std::to_string(number) : std::string();
+  // Each figure in four characters: a longer one loses its leading digits.
+  auto four = [](const std::string& figure) {
+    const std::string padded = "    " + figure;
+    return padded.substr(padded.size() - 4);
+  };
+  auto count = [&](double v) { return four(TrimStr(static_cast<long>(v))); };
+  auto average = [&](double part, double whole) { return four(Format(whole != 0 ? part / whole : 0.0, "#0.0")); };
+  const StatLine& s = LineOf(side, line, player);
+  NoAnalysisLines = {""};
+  if (position == "QB") {
+    NoAnalysisLines.insert(NoAnalysisLines.end(), {"  Passing", "  Att " + count(s.PassAttempts), " Comp " + count(s.Completions),
+                                                   "  Yds " + count(s.PassingYards), "  Td  " + count(s.PassingTouchdowns)});
+  } else if (position == "RB" || position == "WR" || position == "TE") {
+    NoAnalysisLines.insert(NoAnalysisLines.end(),
+                           {"     Rush   Rec", " Att " + count(s.RushAttempts) + "  " + count(s.Receptions),
+                            " Yds " + count(s.RushYards) + "  " + count(s.ReceivingYards),
+                            " Avg " + average(s.RushYards, s.RushAttempts) + "  " + average(s.ReceivingYards, s.Receptions),
+                            "  Lg " + count(s.RushLong) + "  " + count(s.ReceivingLong),
+                            "  Td " + count(s.RushTouchdowns) + "  " + count(s.ReceivingTouchdowns)});
+  }
+}
+
 void OffensivePanelForm::ShowPlayerPlayList() {
   World& w = w_;
   PlayState& p = w.play;
@@ -530,6 +564,7 @@ void OffensivePanelForm::ShowPlayerPlayList() {
   if (!IsRosterIndex(p.BallCarrier)) PlayListLabel.Caption = "  " + pos;
   PlayHelpLabel.Caption.clear();
   ExpandedLabel.Visible = true;
+  PaintPlayerLabels(SelectedPlayerSlot);
   const int expanded = w.program.BBsetup.ExpandedPlayCalling;
   ExpandedLabel.Caption = expanded == 1 ? "-" : "+";
   PlayList.Height = (expanded == 1 ? 0.65 : 0.45) * OffenseFrame.Height;
@@ -539,7 +574,10 @@ void OffensivePanelForm::ShowPlayerPlayList() {
   LayBoxOptions(true);
   const bool noAnalysis = rules.PrePlayAnalysis == 0 || rules.HideRealStats != 0;
   NoAnalysisPicture.Visible = noAnalysis;
-  if (noAnalysis) w.scratch.StatLineMode = rules.HideRealStats != 0 ? 2 : 1;
+  if (noAnalysis) {
+    w.scratch.StatLineMode = rules.HideRealStats != 0 ? 2 : 1;
+    FillFigurePanel(pos, p.BallCarrier, w.scratch.StatLineMode);
+  }
 
   PlayList.Items.clear();
   PlayList.ListIndex = -1;

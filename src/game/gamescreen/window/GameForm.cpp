@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <fmt/format.h>
 
+#include "data/Folders.h"
+#include "data/PictureChoice.h"
 #include "data/Setup.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/flow/FlowCommon.h"
@@ -21,6 +24,7 @@
 #include "game/rosters/Lineups.h"
 #include "model/World.h"
 #include "support/Numbers.h"
+#include "support/RecordIO.h"
 #include "support/ScopedValue.h"
 #include "model/MediaPlayer.h"
 
@@ -94,6 +98,19 @@ GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), Q
   Offense.PlayClockShown = [this] { return PlayClockLabel.Visible; };
   Offense.Changed = [this] { Notify(); };
   Offense.SkillPicturesMoved = [this] { DisplaySkillPlayerImages(); };
+  // The panels' information bars show the information tab's scouting summary.
+  Offense.ScoutingSummary = [this] { return Info.ScoutingSummaryText; };
+  Defense.ScoutingSummary = [this] { return Info.ScoutingSummaryText; };
+  Defense.WindowShown = [this] { return Visible; };
+  // The mouse over a player label takes the field's hover card away.
+  Offense.HideHoverCard = [this] {
+    if (!Hover.PlayerPictureBox.Visible) return;
+    Hover.PlayerPictureBox.Visible = false;
+    Hover.MouseOverUsageWarningLabel.Visible = false;
+    if (w_.program.BBsetup.FieldLayout == 0) DisplayFieldPlayers();
+    Notify();
+  };
+  Offense.HideBoxScorePanel = [this] { MouseOverBoxPicture.Visible = false; };
   Offense.RunLineupWindow = [this] {
     WindowRegistry& windows = w_.services.Windows;
     if (windows.Has(FormId::FBLineup)) windows.Open(w_, FormId::FBLineup);
@@ -247,6 +264,10 @@ void GameForm::Form_Load() {
   for (int i = 0; i <= 3; ++i) SpecialTeamsLabel[i].Visible = false;
   for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
   LayoutPbpLines();
+  HidePbpMarkers();
+  // The play-by-play panel starts on the program's background texture.
+  const std::string texture = InCurrentFolder(w_, kTexturePicture);
+  PbpPicture.Picture = FileLengthOrZero(texture) > 0 ? texture : std::string();
   PlayClockLabel.Caption.clear();
   PlayClockLabel.Visible = false;
   SpectatorPauseCommand.Caption = "Pause";
@@ -336,6 +357,7 @@ void GameForm::NoteShownGame() {
   shownGame_ = game;
   *preGameCleanDone_ = 0;
   for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
+  HidePbpMarkers();
 }
 
 void GameForm::ActivationSteps() {
@@ -520,31 +542,10 @@ void GameForm::ResizeGameForm() {
   PlayClockLabel.Height = 366 * H;
   PlayClockLabel.FontSize = 12 * H;
   // The special-teams panel: a caption, the seven buttons in a column, the return team's lines.
-  SpecialTeamPlayCallLabel.Left = 200 * W;
-  SpecialTeamPlayCallLabel.Top = 100 * H;
-  SpecialTeamPlayCallLabel.Width = OffenseFrame.Width - 400 * W;
-  SpecialTeamPlayCallLabel.Height = 400 * H;
-  SpecialTeamPlayCallLabel.FontSize = 12 * H;
-  for (int i = 1; i <= 7; ++i) {
-    Control& b = SpecialCommand[i];
-    b.Width = 3077 * W;
-    b.Height = 506 * H;
-    b.FontSize = 11 * H;
-    b.Left = 200 * W;
-    b.Top = SpecialTeamPlayCallLabel.Top + 1.5 * SpecialTeamPlayCallLabel.Height + (i - 1) * 1.1 * b.Height;
-  }
-  SpecialCommand[7].Top = SpecialCommand[4].Top;
-  for (int i = 0; i <= 3; ++i) {
-    Control& l = SpecialTeamsLabel[i];
-    l.Left = SpecialCommand[1].Left + SpecialCommand[1].Width + 200;
-    l.Width = OffenseFrame.Width - l.Left - 100 * W;
-    l.Height = 300 * H;
-    l.FontSize = 9 * H;
-    l.Top = SpecialCommand[1].Top + i * (l.Height + 40);
-  }
-  SpectatorPauseCommand.Width = 2400 * W;
+  LayoutSpecialTeamsPanel();
+  SpectatorPauseCommand.Width = 1700 * W;
   SpectatorPauseCommand.Height = 700 * H;
-  SpectatorPauseCommand.FontSize = 14 * H;
+  SpectatorPauseCommand.FontSize = 12 * H;
   SetupGameScreen();
   if (w_.game.GameStarted == "Y") PbpPicture.Visible = true;
 }
@@ -552,6 +553,11 @@ void GameForm::ResizeGameForm() {
 void GameForm::SetupGameScreen() {
   if (Height < 1000) return;
   Hourglass = true;
+  // The play-by-play panel's background for the game's weather; a missing file leaves the one
+  // it had.
+  const std::string texture =
+      InCurrentFolder(w_, w_.play.GameTemperature > 34 ? "pbp texture warm.jpg" : "pbp texture cold.jpg");
+  if (FileLengthOrZero(texture) > 0) PbpPicture.Picture = texture;
   const double W = Width;
   const double H = Height;
   Picture1.Visible = true;
@@ -621,8 +627,9 @@ void GameForm::SetupGameScreen() {
     infoBar.FontSize = 9 * FormHeightFactor;
     Defense.LayoutDefensePanel(FormWidthFactor, FormHeightFactor, infoBar, 60 * FormHeightFactor);
   }
+  // The spectator's button: centred across its panel, its foot 500 above the panel's.
   SpectatorPauseCommand.Left = SpectatorPicture.Width / 2 - SpectatorPauseCommand.Width / 2;
-  SpectatorPauseCommand.Top = SpectatorPicture.Height / 2 - SpectatorPauseCommand.Height / 2;
+  SpectatorPauseCommand.Top = SpectatorPicture.Height - 500 * FormHeightFactor - SpectatorPauseCommand.Height;
   LayoutPlayHistoryPanel();  // the play-by-play history panel's buttons
   FieldPicture.Visible = true;
   DisplayFieldPlayers();
@@ -712,6 +719,8 @@ void GameForm::InfoTab_Click(int page) {
   RefreshGameScreen();
   LocalRefreshOnly = 0;
 }
+
+void GameForm::InfoBar_Click() { InfoTab_Click(8); }
 
 // --- The hover card of the field's player boxes ---
 void GameForm::ShowHoverCard(const char* kind, int index, int side, int player, bool offence) {
@@ -810,14 +819,24 @@ void GameForm::ShowNarrationLine(int line) {
   const LabelColors colors = NarrationLineColors(w_, line);
   shown.Fore = colors.Fore;
   shown.Back = colors.Back;
-  shown.Markers = NarrationLineMarkers(w_, line);
+  // The markers of this line: where the flag flew, the audible, the first down, the fumble and
+  // the touchdown (none for a reviewed play, nor on a panel whose lines go over the calls).
+  for (const std::string& caption : NarrationLineMarkers(w_, line)) {
+    PbpMarker& marker = caption == "X"    ? FlagLabel
+                        : caption == "?"  ? AudibleLabel
+                        : caption == "Fd" ? FirstDownLabel
+                        : caption == "F"  ? FumbleLabel
+                                          : TdLabel;
+    marker.Label.Visible = true;
+    marker.Line = line;
+  }
   Notify();
 }
 
 // The text and a blank, white on black.
 void GameForm::ShowNarrationNotice(int line, const std::string& text) {
   if (line < 1 || line > 49) return;
-  PbpLabel[line] = {text + " ", kWhite, kBlack, {}};
+  PbpLabel[line] = {text + " ", kWhite, kBlack};
   Notify();
 }
 
@@ -836,6 +855,7 @@ void GameForm::ClearNarrationLines() {
   for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
   CoverLines.clear();
   LayoutPbpLines();
+  HidePbpMarkers();
   Notify();
 }
 
@@ -880,6 +900,7 @@ void GameForm::SetFbPlayCallingBox() {
   }
   if (s == "OFFENSE-AUDIBLE" && humanOffense) {
     Audible.RunGame = [this](const std::function<void()>& step) { RunGame(step); };
+    Audible.TeamImage = Scoreboard.TeamImage[std::clamp(w_.play.OffenseSide, 1, 2)];
     Audible.Form_Activate();
     if (RunAudible) {
       RunAudible(Audible);
@@ -907,6 +928,12 @@ void GameForm::SetFbPlayCallingBox() {
                         : p.OffenseSide;
   Control& label = SpecialTeamPlayCallLabel;
   label.Caption = SideCity(std::clamp(named, 1, 2)) + " Special Teams";
+  // The punt return's second decision names the kicking side by its abbreviation and the line
+  // the punt's narration stopped at.
+  const int lines = w_.narration.PbpLineCount;
+  if (s == "PUNTRETURN-2" && lines > 3 && lines - 1 <= kNarrationLines) {
+    label.Caption = SideAbbreviation(w_, std::clamp(named, 1, 2)) + " (" + Trim(w_.narration.PlayTextLines[lines - 1]) + ")";
+  }
   if (s == "GAMESTART-1" || s == "GAMESTART-2") {
     const int side = s.Text().back() - '0';
     w_.scratch.LoopSide = side;
@@ -950,7 +977,7 @@ void GameForm::SetFbPlayCallingBox() {
     SpecialCommand[1].Caption = "Coin Toss";
     SpecialCommand[1].FontBold = true;
   }
-  for (int i = 0; i <= 3; ++i) SpecialTeamsLabel[i].Visible = false;
+  ShowSpecialTeamsLines(s);
   PlaceSpecialTeamsFrame();
   SpecialTeamsFrame.Visible = true;
   // In an internet game both machines open the box; the one whose turn it is not keeps it
@@ -989,12 +1016,32 @@ void GameForm::SpecialCommand_Click(int index) {
     }
     return;
   }
-  if (PlayRunning() || Hourglass) return;
   const LongCode s = w_.game.GameSituation;
   if (s.StartsWith("KICK")) w_.game.AnthemPlayed = 1;
-  // A return man with no returns in his real season is asked about first ("Timeout" never asks).
-  if (index != 7 && !ReturnManConfirmed()) return;
-  w_.game.SpecialTeamsChoice = index;
+  if (PlayRunning() || Hourglass || w_.narration.PlayShowBusy == 1) return;
+  // Only a button of the panel the person sees, while it offers its calls.
+  if (SpecialCommand[1].Caption.empty() || !SpecialTeamsFrame.Visible) return;
+  if (index == 7) {
+    // The timeout keeps the panel and asks nothing about the return man.
+    w_.game.DefensiveCall = "TIME-DEFENSE";
+  } else {
+    GameState& g = w_.game;
+    // The anthem stops with the opening kick's first call.
+    if (g.SkipGameDisplay != "Y" && w_.play.Quarter == 1 && g.QuarterSecondsLeft == 900 &&
+        w_.program.BBsetup.NationalAnthem != 0) {
+      w_.services.Sound->Stop(SoundPlayer::Action);
+    }
+    // A return man with no returns in his real season is asked about first.
+    if (!ReturnManConfirmed()) return;
+    // The internet client calls nothing at the opening before it has seen the coin toss.
+    if (IsInternetClient(w_) && w_.play.Quarter == 1 && g.QuarterSecondsLeft == 900 && w_.screen.CoinTossShown == 0 &&
+        !s.StartsWith("GAMESTART")) {
+      return;
+    }
+    w_.services.Sound->Stop(SoundPlayer::Crowd);
+    if (!s.StartsWith("GAMESTART")) SpecialTeamsFrame.Visible = false;
+    g.SpecialTeamsChoice = index;
+  }
   FbPlayCallingBoxCommand();
 }
 
@@ -1101,6 +1148,8 @@ void GameForm::FbPlayCallingBoxCommand() {
   }
   // The client's call is on its way: its light turns red until the host's next box.
   if (IsInternetClient(w_)) w_.net.MessageShapeColor = kStatusRed;
+  // Over the internet the last play's flag goes with the call.
+  if (IsInternetGame(w_)) FlagLabel.Label.Visible = false;
   PlayClockLabel.Visible = false;
   RunGame([this] { DispatchCalledPlay(w_); });
 }
@@ -1260,14 +1309,23 @@ void GameForm::Timer1_Timer() {
     Notify();
     return;
   }
-  if (HidePicture.Visible || StartsWith(g.GameSituation, "KICK")) return;
+  // Over the internet, a league without the play clock shows none.
+  if (IsInternetGame(w_) && w_.league.LeagueRules.InternetPlayClock == 0) {
+    screen.PlayClockLabelVisible = 0;
+    PlayClockLabel.Visible = false;
+  }
+  // The clock waits under the defence's timeout question, the cover and the match-up panel.
+  if (questionShown_ || HidePicture.Visible || Defense.MatchupPicture.Visible || StartsWith(g.GameSituation, "KICK")) {
+    Notify();
+    return;
+  }
   if ((!OffenseFrame.Visible && !DefenseFrame.Visible) || w_.narration.PlayShowBusy == 1) {
     screen.PlayClockLabelVisible = 0;
     PlayClockLabel.Visible = false;
     Notify();
     return;
   }
-  if (screen.InjuryClockPause == 1 && w_.net.InternetHosting != "Y") {
+  if (screen.InjuryClockPause == 1 && w_.net.InternetHosting != "Y" && w_.play.InjuryNoClockStop != 1) {
     PlayClockLabel.Caption = " Injury ";
     PlayClockLabel.ToolTip = "Clock is paused for injury replacements.";
   } else if (g.TimeoutJustCalled == 1) {
@@ -1276,8 +1334,10 @@ void GameForm::Timer1_Timer() {
   } else {
     PlayClockLabel.ToolTip.clear();
     if (screen.PlayClockSeconds < 0) PlayClockLabel.Caption = " :00 ";
+    // It counts only on this machine's turn, and not under the penalty decision.
     const bool counts = g.GameSituation != "EXTRAPOINT" && w_.play.TouchdownFlag != "Y" && PlayClockLabel.Visible &&
-                        screen.PlayClockShown == "Y";
+                        !Dialogs.Referee.Visible && screen.PlayClockShown == "Y" &&
+                        !(IsInternetGame(w_) && w_.net.InternetMyTurn == 0);
     if (counts) {
       --screen.PlayClockSeconds;
       PlayClockLabel.Caption = fmt::format(" :{:02} ", std::max(0, screen.PlayClockSeconds));
@@ -1288,6 +1348,7 @@ void GameForm::Timer1_Timer() {
       if (screen.PlayClockSeconds == 0 && g.GameSituation == "OFFENSE") {
         g.SpecialTeamsChoice = 1;
         w_.narration.PbpLineCount = 0;
+        for (int line = 1; line <= kNarrationLines; ++line) w_.narration.PlayTextLines[line].clear();
         w_.play.OffensivePlayCall = "DELAY";
         w_.game.DefensiveCall = "DELAY";
         g.GameSituation = "DEFENSE";
@@ -1360,13 +1421,42 @@ void GameForm::RunClockPlay() {
 }
 
 void GameForm::ClockRunningTimer_Timer() {
-  // The running-clock markers of the play-by-play panel come with the coaching panels; the
-  // timer has nothing to blink until then.
+  const GameState& g = w_.game;
+  const PlayState& p = w_.play;
+  if (w_.narration.PlayShowBusy == 1 || g.GameInProgress != "Y" || g.GameOverFlag == "Y" || g.QuarterSecondsLeft <= 0 ||
+      g.SkipGameDisplay == "Y" || g.ClockStopped == "Y") {
+    return;
+  }
+  // The running clock's labels blink in a half's last two and a half minutes, on the panel that
+  // shows them (they go with the panels at the next call).
+  Control& label = OffenseFrame.Visible ? ClockRunningLabel : Defense.DefenseClockRunningLabel;
+  if (!OffenseFrame.Visible && !DefenseFrame.Visible) return;
+  if (label.BackColor != kClockRunningGreen || g.QuarterSecondsLeft > 150 || !(p.Quarter == 2 || p.Quarter >= 4)) return;
+  label.Visible = !label.Visible;
+  Defense.DefenseClockRunningLabel.Visible = label.Visible;
+  if (w_.services.Clock != nullptr) {
+    FormClock& clock = *w_.services.Clock;
+    clock.Stop(blinkTimer_);
+    blinkTimer_ = clock.Start(label.Visible ? 600 : 200, [this] { ClockRunningTimer_Timer(); });
+  }
+  Notify();
+}
+
+bool GameForm::SpectatorWindowOpen() const {
+  const WindowRegistry& windows = w_.services.Windows;
+  if (windows.ModalDepth() != 0 || Dialogs.Referee.Visible || Dialogs.Challenge.Visible) return true;
+  for (FormId form : {FormId::ROSTERFORM, FormId::PLAYERFORM, FormId::STATREPORT, FormId::GAMESETUP, FormId::FBScout,
+                      FormId::GAMEDONEFORM}) {
+    if (windows.IsShowing(form)) return true;
+  }
+  return false;
 }
 
 void GameForm::SpectatorTimer_Timer() {
   GameState& g = w_.game;
   if (!SpectatorPicture.Visible || !BothComputer(w_) || g.GameStarted != "Y" || g.GameInProgress != "Y") return;
+  // The watched game waits while a window opened over it shows.
+  if (SpectatorWindowOpen()) return;
   if (w_.net.InternetHosting == "Y" || w_.net.InternetClientConnected == "Y") return;
   if (Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "INSTANT") return;
   if (SpectatorPauseCommand.Caption == "Continue") return;
@@ -1428,6 +1518,21 @@ void GameForm::SpectatorPauseCommand_Click() {
     w_.game.SpectatorStepTaken = "N";
     SetPlayBox(w_);
   });
+}
+
+void GameForm::ScheduledGameStep() {
+  GameState& g = w_.game;
+  if (IsInternetGame(w_) || g.ScheduledGame != "Y") return;
+  const int before = g.AutoStepCounter;
+  g.AutoStepCounter += 10;
+  if (before != 90) return;
+  g.AutoStepFired = "Y";
+  RunGame([this] { SetPlayBox(w_); });
+}
+
+void GameForm::MainMenuGameFormShow(int) {
+  CheckValidGameMenuChoice();
+  if (w_.screen.MenuChoiceValid != 1) w_.services.Prompt->Beep();
 }
 
 void GameForm::ZoomMenu_Click(int index) {

@@ -60,7 +60,22 @@ struct PbpLine {
   std::string Text;
   long Fore = kBlack;
   long Back = kNoColor;
-  std::vector<std::string> Markers;  // "X", "?", "Fd", "F", "TD" beside the line
+};
+
+// A marker the play-by-play panel shows at the right end of a narration line: where the flag
+// was thrown ("X"), the audible ("?"), the first down ("Fd"), the fumble ("F"), the touchdown
+// ("TD"). Line is the narration line (PbpLabel index) it stands beside.
+struct PbpMarker {
+  explicit PbpMarker(const char* caption, long back, long fore) {
+    Label.Caption = caption;
+    Label.BackColor = back;
+    Label.ForeColor = fore;
+    Label.FontBold = true;
+    Label.Alignment = TextAlign::Center;
+    Label.Visible = false;
+  }
+  Control Label;
+  int Line = 0;
 };
 
 class GameForm {
@@ -110,6 +125,11 @@ class GameForm {
   bool GameDayRosterReady(int side);
   void FbPlayCallingBoxCommand();
   void SpecialCommand_Click(int index);
+  // The special-teams panel's caption, buttons and lines laid out for the window's size; the
+  // lines at the buttons' right shown for the phase (a kickoff's return team, the punt
+  // return's timeout).
+  void LayoutSpecialTeamsPanel();
+  void ShowSpecialTeamsLines(const LongCode& situation);
   // The return-man question of a punt or kick return; false when the person answers No.
   bool ReturnManConfirmed();
   // The fake-punter warning of a punt return between two people.
@@ -123,6 +143,12 @@ class GameForm {
   void SpectatorPauseCommand_Click();
   void ZoomMenu_Click(int index);
   void CheckValidGameMenuChoice();
+  // Procedures of the window that nothing in the program calls: the scheduled game's step
+  // (outside internet games each call counts 10; the call that finds 90 fires it and the game
+  // goes on with its next box) and the main menu's check of a game-window menu choice (a
+  // refused choice beeps; its argument means nothing).
+  void ScheduledGameStep();
+  void MainMenuGameFormShow(int ignored);
   bool PlayClockGuardRefuses() const;
 
   // --- Menus ------------------------------------------------------------------------------
@@ -195,6 +221,13 @@ class GameForm {
   Arr<Control, 1, 7> SpecialCommand;
   Arr<Control, 0, 3> SpecialTeamsLabel;
   Arr<PbpLine, 0, 50> PbpLabel;
+  PbpMarker FlagLabel{"X", Rgb(255, 255, 0), kBlack};
+  PbpMarker AudibleLabel{"?", Rgb(0, 255, 255), kBlack};
+  PbpMarker FirstDownLabel{"Fd", Rgb(0, 0, 160), kWhite};
+  PbpMarker FumbleLabel{"F", Rgb(255, 128, 0), kBlack};
+  PbpMarker TdLabel{"TD", Rgb(192, 0, 0), kWhite};
+  // Every marker hidden (a play's lines laid out anew).
+  void HidePbpMarkers();
   std::vector<MenuItem> Menus;
 
   FieldScene Field;
@@ -203,6 +236,8 @@ class GameForm {
   InfoTabView Info;
   // A click on a page of the information tab: the page is remembered in the preferences.
   void InfoTab_Click(int page);
+  // A click on either panel's information bar opens the scouting page ("Sct").
+  void InfoBar_Click();
   // 1 while the information tab's own refresh runs: the host sends no scoreboard for it.
   int LocalRefreshOnly = 0;
   void DisplayInfoTab();
@@ -215,6 +250,10 @@ class GameForm {
   void DlabText_MouseMove(int index);
   // The mouse over the field away from the boxes: the card goes.
   void FieldPicture_MouseMove();
+  // The mouse over the play-by-play panel or its lines: the card and the box-score panel go.
+  void PbpPicture_MouseMove();
+  // The mouse over the window between its panels: the box-score panel goes.
+  void Form_MouseMove();
   // How wide the screen's fonts make a scoreboard caption (see ScoreboardFrame::CaptionWidth).
   std::function<double(const std::string& caption, double points, bool bold)> CaptionWidth;
 
@@ -387,6 +426,10 @@ class GameForm {
   // --- The clicks' guards and the windows they open ---
   bool TurnGuardRefuses();
   bool SpectatorGuardRefuses() const;
+  // A window over the watched game that holds its spectator's ticks (a modal window, the
+  // penalty and challenge dialogs, the roster, player, report, preferences, scouting and
+  // game-over windows).
+  bool SpectatorWindowOpen() const;
   bool TempoRuleRefuses();
   bool TempoRefusesUnmeasured();
   void OpenGamePlayerCard(int side, int player);

@@ -185,21 +185,25 @@ void ShowPlayerUsageReport(World& w, int side, const UsageGridSource& grid) {
 
 // --- The game window's report commands ------------------------------------------------------
 
+// A report shown from a menu takes the place of the scoreboard's box-score panel.
 void GameForm::BoxScoreReport_Click() {
   w_.screen.ReportViewerOpen = 1;
   w_.report.ReportFilmOpen = 0;
   w_.report.ReportScrolling = 0;
+  MouseOverBoxPicture.Visible = false;
   BoxScoreView(w_);
   Notify();
 }
 
 void GameForm::PbpReport_Click() {
   w_.screen.ReportViewerOpen = 1;
+  MouseOverBoxPicture.Visible = false;
   PbpView(w_);
   Notify();
 }
 
 void GameForm::GameInjuryReport_Click() {
+  MouseOverBoxPicture.Visible = false;
   GameInjuryReport(w_);
   Notify();
 }

@@ -437,7 +437,7 @@ void DisplayScoutingTendencies(const World& w, InfoTabView& v) {
   v.ScoutDownAndDistanceLabel.Caption =
       Trim("Down:" + Str(static_cast<long>(p.Down)) + "        To Go: " + kBucketLabels[bucket]);
   GridControl& g = v.ScoutGrid;
-  g.BackColorFixed = Rgb(192, 192, 192);
+  g.BackColorFixed = kWhite;  // the offensive formation list's colour
   g.SetCols(4);
   g.SetRows(15);
   g.Clear();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/Setup.h"
+#include "game/engine/flow/FlowCommon.h"
 #include "game/gamescreen/window/ExpandedField.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/narration/Narration.h"
@@ -75,6 +76,31 @@ void GameForm::LayoutPlayHistoryPanel() {
   HideLabel.Width = HidePicture.Width;
   HideLabel.Left = 0;
   HideLabel.Top = 45 * H;
+  // The line markers' size; each stands at the right end of its line when shown.
+  for (PbpMarker* m : {&FlagLabel, &AudibleLabel, &FirstDownLabel, &FumbleLabel, &TdLabel}) {
+    m->Label.Width = 335 * W;
+    m->Label.Height = 257 * H;
+    m->Label.FontSize = 10 * H;
+  }
+}
+
+void GameForm::HidePbpMarkers() {
+  for (PbpMarker* m : {&FlagLabel, &AudibleLabel, &FirstDownLabel, &FumbleLabel, &TdLabel}) m->Label.Visible = false;
+}
+
+// The mouse over the narration: the field's hover card and the box-score panel go.
+void GameForm::PbpPicture_MouseMove() {
+  const bool card = Hover.PlayerPictureBox.Visible;
+  if (card) {
+    Hover.PlayerPictureBox.Visible = false;
+    Hover.MouseOverUsageWarningLabel.Visible = false;
+  }
+  if (MouseOverBoxPicture.Visible) HideMouseOverBoxPicture();
+  else if (card) Notify();
+}
+
+void GameForm::Form_MouseMove() {
+  if (MouseOverBoxPicture.Visible) HideMouseOverBoxPicture();
 }
 
 // Shows the play ReviewPlayNumber from the history: the presentation re-shows it (its panels
@@ -94,6 +120,12 @@ void GameForm::ShowHistoryPlay(int lastLabel) {
   }
   // The analysis panel shows the reviewed play's grids, filled once its lines were shown.
   RefreshAnalysisPanel();
+  SetWindowEnabled(true);
+  // Over the internet the light turns green: this machine may act again.
+  if (IsInternetGame(w_)) {
+    w_.net.MessageShapeColor = kStatusGreen;
+    PaintStatusLight();
+  }
   Notify();
 }
 
@@ -116,6 +148,7 @@ void GameForm::PreviousCommand_Click(int index) {
     return;
   }
   if (index != 0) return;
+  FlagLabel.Label.Visible = FirstDownLabel.Label.Visible = false;
   n.ReviewingPastPlay = "Y";
   n.ReviewPlayNumber = std::max(1L, n.ReviewPlayNumber - 1);
   for (int i = 0; i <= 50; ++i) PbpLabel[i].Text.clear();
@@ -126,6 +159,7 @@ void GameForm::NextCommand_Click() {
   if (PlayRunning() || w_.narration.PlayShowBusy == 1 || !WindowEnabled) return;
   NarrationState& n = w_.narration;
   n.ReviewingPastPlay = "Y";
+  FlagLabel.Label.Visible = FirstDownLabel.Label.Visible = false;
   n.ReviewPlayNumber = std::max(1L, std::min(n.ReviewPlayNumber + 1, static_cast<long>(w_.game.PlayCount)));
   for (int i = 0; i <= 30; ++i) PbpLabel[i].Text.clear();
   ShowHistoryPlay(30);

@@ -202,14 +202,41 @@ void DefenseTimeoutQuestionForm::Answer(const char* answer) {
 
 namespace tf {
 
+namespace {
+
+int TimeoutsLeftInTheGame(const World& w) { return w.game.TimeoutsLeft[1] + w.game.TimeoutsLeft[2]; }
+
+}  // namespace
+
+// A timeout taken (charged here, or sent by the client with its call) takes the hover card and
+// the play clock away; the client's buttons then wait for the host's next box.
 void GameForm::OffenseTimeoutCommand_Click() {
   if (PlayRunning() || w_.narration.PlayShowBusy == 1) return;
+  Offense.ClosePlayListBox();
+  const int left = TimeoutsLeftInTheGame(w_);
+  const std::string call = w_.play.OffensivePlayCall.Str();
   RunGame([this] { OffenseTimeoutCommandClick(w_); });
+  const bool sent = IsInternetClient(w_) && call != "TIME-OFFENSE" && w_.play.OffensivePlayCall == "TIME-OFFENSE";
+  if (!sent && TimeoutsLeftInTheGame(w_) == left) return;
+  Hover.PlayerPictureBox.Visible = false;
+  if (sent) {
+    PlayClockLabel.Visible = false;
+    ClockRunningTimeoutCommand.Visible = false;
+    Offense.OffenseTimeoutCommand.Enabled = false;
+  }
+  Notify();
 }
 
 void GameForm::DefenseTimeoutCommand_Click() {
   if (PlayRunning() || w_.narration.PlayShowBusy == 1) return;
+  const int left = TimeoutsLeftInTheGame(w_);
+  const std::string call = w_.game.DefensiveCall.Str();
   RunGame([this] { DefenseTimeoutCommandClick(w_); });
+  const bool sent = IsInternetClient(w_) && call != "TIME-DEFENSE" && w_.game.DefensiveCall == "TIME-DEFENSE";
+  if (!sent && TimeoutsLeftInTheGame(w_) == left) return;
+  Hover.PlayerPictureBox.Visible = false;
+  if (sent) PlayClockLabel.Visible = false;
+  Notify();
 }
 
 void GameForm::ClockRunningTimeoutCommand_Click() {
