@@ -187,7 +187,7 @@ drive_windows() {
     GamePreferences-last-page HighlightSettings \
     LeaderBoards-Snapshot LeaderBoards-Passing LeaderBoards-Rushing LeaderBoards-Receiving LeaderBoards-Defense \
     LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP \
-    TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-Penalties-Replay TeamReports-Players-again \
+    TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-DefensiveDepth TeamReports-Penalties-Replay TeamReports-Players-again \
     TeamCompare \
     AwardsDivisions AwardsReport
   # With the preference "Document" on a desktop with no program to open a document, the awards
