@@ -75,6 +75,7 @@ void AddLeaderWindows(SelfTestDrive& drive) {
   });
   TabPicture<TeamReportsDialog>(drive, 2, "TeamReports-Roster");
   TabPicture<TeamReportsDialog>(drive, 10, "TeamReports-Formation");
+  TabPicture<TeamReportsDialog>(drive, 12, "TeamReports-DefensiveDepth");
   // The replayed season's penalty list, then the real-life line chosen again as it was.
   ChooseOption<TeamReportsDialog>(drive, QStringLiteral("Replay"));
   TabPicture<TeamReportsDialog>(drive, 8, "TeamReports-Penalties-Replay");

@@ -132,7 +132,9 @@ int main(int argc, char** argv) {
     pacer.Abort();
     QCoreApplication::exit(0);
   };
-  RegisterProgramWindows(w, &window, BuildVersion());
+  const ProgramVersion version = BuildVersion();
+  w.program.VersionText = VersionCaption(version);
+  RegisterProgramWindows(w, &window, version);
   RegisterLeagueFolderProcs(w, form);
   RegisterLeagueReportWindows(w, &window, form);
   ProgramReportLinks reportLinks(w.services.Windows);

@@ -109,6 +109,10 @@ struct Program {
   std::string FootballDataFolder;  // the data tree's football folder on the program's drive
   std::string DefaultDrive;        // what a "drive of a folder" maps to: the user's home
   int EditionYear = kEditionYear;
+  // The program's version as its box files and about box state it: "Version: " and the minor,
+  // revision and major numbers, which the program's build sets from its build date (month, day,
+  // year). A world the program did not start keeps this stand-in.
+  std::string VersionText = "Version: 1-0-0";
 
   // Recent leagues and the data tree.
   Arr<std::string, 1, 51> RecentLeagues;

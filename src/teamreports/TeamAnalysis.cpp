@@ -346,6 +346,9 @@ void DepthChart(World& w, ReportWriter& out, bool offense) {
   out.Print({Trim(side.SideTeamHeader.City.Get()) + (offense ? " Offensive Depth" : " Defensive Depth")});
   out.EndLine();
   constexpr long kColumns[] = {1, 32, 64};
+  // Each lineup's names a little apart from its positions: the first lineup's four columns
+  // on, the others' five.
+  constexpr long kNameColumns[] = {5, 37, 69};
   const int bands = offense ? 4 : 5;
   for (int band = 1; band <= bands; ++band) {
     std::string line;
@@ -368,7 +371,7 @@ void DepthChart(World& w, ReportWriter& out, bool offense) {
             offense ? f.OffenseSlotPositions[formations[i]][slot].Str() : f.DefenseSlotPositions[formations[i]][slot].Str();
         const int player = offense ? side.OffenseLineups[lineup][slot] : side.DefenseLineups[lineup][slot];
         at(kColumns[i], position);
-        at(kColumns[i] + 4, player == 0 ? std::string() : side.PlayerDisplayName[player]);
+        at(kNameColumns[i], player == 0 ? std::string() : side.PlayerDisplayName[player]);
       }
       out.Print({line});
     }

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "fixtures/Golden.h"
 #include "game/loading/LoadTeam.h"
+#include "game/rosters/Lineups.h"
 #include "support/Numbers.h"
 #include "support/TextLines.h"
 #include "teamreports/TeamReportWriters.h"
@@ -127,6 +130,27 @@ TEST(TeamWritersTest, TheOffenseFormationAndDepthReports) {
   EXPECT_EQ(offense.find(f.OffenseFormationNames[13] + "\r\n"), std::string::npos);
   EXPECT_EQ(TextLines(offense).size(), 2U + 4 * 13);
   EXPECT_EQ(TextLines(defense).size(), 2U + 5 * 13);
+  // A slot's line: each lineup's position at columns 1, 32 and 64, its player's name at
+  // columns 5, 37 and 69.
+  for (const std::string* chart : {&offense, &defense}) {
+    const bool isOffense = chart == &offense;
+    const std::string line = TextLines(*chart)[3];
+    const std::array<int, 3> lineups = {1, 2, 3};
+    const std::array<std::size_t, 3> positionColumns = {1, 32, 64}, nameColumns = {5, 37, 69};
+    for (std::size_t i = 0; i < 3; ++i) {
+      const int lineup = lineups[i];
+      const int formation = isOffense ? OffenseFormationFor(w, w.sides[1].SideTeamNumber, lineup)
+                                      : DefenseFormationFor(w, w.sides[1].SideTeamNumber, lineup);
+      const std::string position =
+          isOffense ? f.OffenseSlotPositions[formation][1].Str() : f.DefenseSlotPositions[formation][1].Str();
+      const int player = isOffense ? w.sides[1].OffenseLineups[lineup][1] : w.sides[1].DefenseLineups[lineup][1];
+      ASSERT_NE(player, 0);
+      const std::string& name = w.sides[1].PlayerDisplayName[player];
+      EXPECT_EQ(line.substr(positionColumns[i] - 1, position.size()), position) << isOffense << i;
+      EXPECT_EQ(line.substr(nameColumns[i] - 1, name.size()), name) << isOffense << i;
+      EXPECT_EQ(line[nameColumns[i] - 2], ' ') << isOffense << i;
+    }
+  }
 }
 
 TEST(TeamWritersTest, BlockingAndPenaltiesListTheReplayedLines) {

@@ -189,7 +189,7 @@ drive_windows() {
     LeagueRules-page-6-Formations LeagueRules-page-7-QuickPlay LeagueRules-page-8-Display \
     LeaderBoards-Snapshot LeaderBoards-Passing LeaderBoards-Rushing LeaderBoards-Receiving LeaderBoards-Defense \
     LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP \
-    TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-Penalties-Replay TeamReports-Players-again \
+    TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-DefensiveDepth TeamReports-Penalties-Replay TeamReports-Players-again \
     TeamCompare \
     AwardsDivisions AwardsReport
   # With the preference "Document" on a desktop with no program to open a document, the awards

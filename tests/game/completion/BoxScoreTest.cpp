@@ -436,6 +436,8 @@ TEST(BoxScore, BlockTextsOfTheGame) {
     w.game.GameWindText = "Calm";
     w.game.GamePrecipitation = c.precipitation;
     w.net.InternetHostSide = c.playoff ? 2 : 0;
+    // The program's version as its build states it.
+    w.program.VersionText = "Version: 11-4-2026";
     b.Write();
     const BoxInfoBlock block = b.Record<BoxInfoBlock>(10000, 15);
     EXPECT_EQ(block.HomeFieldText.Get(), c.homeText) << c.what;
@@ -444,7 +446,7 @@ TEST(BoxScore, BlockTextsOfTheGame) {
     EXPECT_EQ(block.GameType.Get(), c.type) << c.what;
     EXPECT_EQ(block.StadiumName.Get(), "Lakeside Field") << c.what;
     EXPECT_EQ(block.InternetHostCity.Get(), c.playoff ? "Detroit" : "N/A") << c.what;
-    EXPECT_EQ(block.VersionText.Get(), "Version: 1-0-0") << c.what;
+    EXPECT_EQ(block.VersionText.Get(), "Version: 11-4-2026") << c.what;
     EXPECT_EQ(block.TopRatedPlayers[4], 80) << c.what;
     EXPECT_EQ(block.PlayersWhoPlayed[1], 1) << c.what;
     EXPECT_EQ(block.PlayersWhoPlayed[2], 1) << c.what;

@@ -21,11 +21,6 @@
 namespace tf {
 namespace {
 
-// The program's version as the box file shows it (the project's version in CMakeLists.txt).
-constexpr int kVersionMajor = 0;
-constexpr int kVersionMinor = 1;
-constexpr int kVersionRevision = 0;
-
 constexpr unsigned char kGroupPresent = 99;
 // A printed line longer than this carries the film record of its play in its last three
 // characters.
@@ -242,7 +237,7 @@ BoxInfoBlock InfoBlockOf(World& w, const BoxText& text) {
   w.completion.FilmFileName = BoxFilmName(w);
   b.FilmFileName = w.completion.FilmFileName;
   b.WrittenDate = GameDateText(w);
-  b.VersionText = "Version: " + TrimStr(kVersionMinor) + "-" + TrimStr(kVersionRevision) + "-" + TrimStr(kVersionMajor);
+  b.VersionText = w.program.VersionText;
   b.HomeFieldText = HomeFieldText(w);
   b.LineText = LineText(w);
   b.WeatherText = WeatherText(w);
