@@ -208,9 +208,9 @@ TEST_F(AnimationSnap, TheAimOfTheRun) {
   }
 }
 
-// The run after the catch's sideways step: every draw scripted. The far side's band is drawn
-// only when the near side's test fails, so a step toward the middle from the right draws one
-// band; the middle band's step stands in near the middle, and a wobble may come on top.
+// The run after the catch's sideways step: every draw scripted. Both bands are drawn before
+// the tests, whichever side the step takes; the middle band's step stands in near the middle,
+// and a wobble may come on top.
 TEST(AfterCatchSideStep, BandsMiddleAndWobble) {
   struct Draw {
     long range;  // 0: a uniform draw
@@ -223,8 +223,8 @@ TEST(AfterCatchSideStep, BandsMiddleAndWobble) {
     double step;
   };
   const Case cases[] = {
-      {"right of the band: back toward the middle", 10, {{15, 5}, {0, 0.5}, {4, 2}, {3, 2}}, -1.5},
-      {"far right, the middle band not taken", 20, {{15, 15}, {0, 0.5}, {4, 1}, {3, 2}}, -1.5},
+      {"right of the band: back toward the middle", 10, {{15, 5}, {15, 15}, {0, 0.5}, {4, 2}, {3, 2}}, -1.5},
+      {"far right, the middle band not taken", 20, {{15, 15}, {15, 1}, {0, 0.5}, {4, 1}, {3, 2}}, -1.5},
       {"left of the band, then the middle band and a wobble", -10,
        {{15, 15}, {15, 5}, {0, 0.5}, {4, 1}, {0, 0.25}, {3, 1}, {0, 0.5}, {0, 0.25}}, -0.75},
       {"inside both bands", 2, {{15, 15}, {15, 15}, {0, 0.75}, {4, 3}, {3, 3}}, 1.5},
