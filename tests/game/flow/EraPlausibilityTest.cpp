@@ -52,22 +52,27 @@ double Ratio(long part, long whole) { return whole == 0 ? 0 : static_cast<double
 TEST(EraPlausibility, SeededGamesPlayLikeTheirSeason) {
   const LeagueFixture league;
   const int year = league.Content().Options.SeasonYear;
-  // Every pairing of the four teams once, home and away alternating.
+  // Every pairing of the four teams four times, home and away alternating: 24 games, as six
+  // could leave a figure outside its margin by their draws alone (two interceptions in 430
+  // passes once), with no formula changed.
   const std::array<std::pair<int, int>, 6> pairings = {{{1, 2}, {3, 4}, {1, 3}, {4, 2}, {1, 4}, {2, 3}}};
+  constexpr int kRounds = 4;
   LeagueTotals t;
   double realPoints = 0;
   std::uint64_t seed = 101;
   const EraTables* era = nullptr;
   std::unique_ptr<HeadlessGame> last;
-  for (const auto& [visitor, home] : pairings) {
-    last = std::make_unique<HeadlessGame>(league, test::HeadlessGameOptions{.Visitor = visitor, .Home = home, .Seed = seed++});
-    last->Play();
-    ASSERT_EQ(last->World().game.GameSituation, "GAMEDONE");
-    t.Add(last->World());
-    era = &last->World().era;
-    for (int team : {visitor, home}) {
-      const TeamMiscRecord& m = league.Team(team).Misc;
-      realPoints += static_cast<double>(m.RealPointsFor) / (m.RealWins + m.RealLosses + m.RealTies);
+  for (int round = 0; round < kRounds; ++round) {
+    for (const auto& [visitor, home] : pairings) {
+      last = std::make_unique<HeadlessGame>(league, test::HeadlessGameOptions{.Visitor = visitor, .Home = home, .Seed = seed++});
+      last->Play();
+      ASSERT_EQ(last->World().game.GameSituation, "GAMEDONE");
+      t.Add(last->World());
+      era = &last->World().era;
+      for (int team : {visitor, home}) {
+        const TeamMiscRecord& m = league.Team(team).Misc;
+        realPoints += static_cast<double>(m.RealPointsFor) / (m.RealWins + m.RealLosses + m.RealTies);
+      }
     }
   }
   const double completionPct = 100 * Ratio(t.Completions, t.PassAttempts);
