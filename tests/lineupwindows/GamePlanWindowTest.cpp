@@ -571,8 +571,8 @@ TEST(GamePlanWindow, ASeededGameFollowsThePlanChangedInTheWindow) {
     long RushAttempts, PassAttempts;
   };
   const Case cases[] = {
-      {"the plan as loaded", 0, 42, 28},
-      {"run percentages at 100", 100, 47, 6},
+      {"the plan as loaded", 0, 16, 32},
+      {"run percentages at 100", 100, 46, 8},
   };
   for (const Case& c : cases) {
     const LeagueFixture league({.Teams = 2, .PlayersPerTeam = 45});

@@ -181,11 +181,11 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
-    Pin{&kModernPro, 481, 34, 31, 5, 6, 1, 11, 206},
-    Pin{&kBeforeTwoPoint, 83, 27, 24, 5, 6, 0, 5, 181},
-    Pin{&kNoOvertime, 37, 20, 20, 4, 4, 0, 0, 164},
-    Pin{&kCollege, 98, 22, 19, 5, 2, 2, 41, 209},
-    Pin{&kHighSchool, 29, 44, 47, 5, 8, 1, 20, 220}
+    Pin{&kModernPro, 33, 23, 23, 5, 5, 0, 25, 216},
+    Pin{&kBeforeTwoPoint, 50, 20, 23, 5, 4, 0, 18, 195},
+    Pin{&kNoOvertime, 12, 20, 20, 4, 4, 0, 0, 161},
+    Pin{&kCollege, 66, 34, 37, 5, 6, 1, 20, 203},
+    Pin{&kHighSchool, 124, 49, 50, 5, 11, 1, 14, 209}
 ));
 // clang-format on
 

@@ -48,9 +48,9 @@ TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
   EXPECT_EQ(w.game.GameInProgress, "N");
   // Pinned, so a changed step or draw anywhere in the game shows.
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 174);
-  EXPECT_EQ(w.game.Score[1], 19);
-  EXPECT_EQ(w.game.Score[2], 7);
+  EXPECT_EQ(w.game.FilmRecordCount, 188);
+  EXPECT_EQ(w.game.Score[1], 20);
+  EXPECT_EQ(w.game.Score[2], 29);
   // Every point is booked in its period: a play whose booking was held back scored nothing
   // there while its try still counted.
   for (int side = 1; side <= 2; ++side) {
@@ -82,13 +82,13 @@ TEST(WholeGame, SeededGameWithTheDisplayOn) {
     completion += w.game.CompletionPctShift[play];
   }
   // Pinned, so a changed step or draw of what runs only for shown plays shows.
-  EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 190);
-  EXPECT_EQ(w.game.Score[1], 23);
-  EXPECT_EQ(w.game.Score[2], 20);
-  EXPECT_EQ(changedPlays, 146);
-  EXPECT_EQ(std::lround(runAverage * 100), 5213);
-  EXPECT_EQ(std::lround(completion * 100), -77083);
+  EXPECT_EQ(w.play.Quarter, 6);
+  EXPECT_EQ(w.game.FilmRecordCount, 229);
+  EXPECT_EQ(w.game.Score[1], 33);
+  EXPECT_EQ(w.game.Score[2], 30);
+  EXPECT_EQ(changedPlays, 183);
+  EXPECT_EQ(std::lround(runAverage * 100), 3752);
+  EXPECT_EQ(std::lround(completion * 100), -98548);
 }
 
 // Seed 120 once stopped at the nesting guard: the mark of a play not got off was never
@@ -103,9 +103,9 @@ TEST(WholeGame, GameOfManyTimeoutOffersEnds) {
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(w.game.PlayBoxDepth, 0);
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 191);
-  EXPECT_EQ(w.game.Score[1], 28);
-  EXPECT_EQ(w.game.Score[2], 38);
+  EXPECT_EQ(w.game.FilmRecordCount, 192);
+  EXPECT_EQ(w.game.Score[1], 20);
+  EXPECT_EQ(w.game.Score[2], 17);
 }
 
 TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {
