@@ -472,6 +472,22 @@ TEST_F(PlayStatsTest, EveryLostBallIsATurnover) {
   }
 }
 
+// A team's fumbles are its players' fumbles: an interceptor who fumbles the return charges his
+// own side, so the team figures match the players' lines a box file carries with them.
+TEST_F(PlayStatsTest, AnInterceptorsFumbleIsHisSides) {
+  Pass("I", 0);
+  g->play.CoveringDefender = 8;
+  g->play.InterceptionReturnYards = 12;
+  g->play.FumbleFlag = "O";
+  g->play.FumbleRecoverer = 3;
+  g->play.FumbleRecoverySide = 1;
+  ChargedFumbleDraws(g);
+  UpdatePlayStats(*g);
+  EXPECT_EQ(Def(8).Fumbles, 1);
+  EXPECT_EQ(g->sides[2].FumblesToday, 1);
+  EXPECT_EQ(g->sides[1].FumblesToday, 0);
+}
+
 TEST_F(PlayStatsTest, CountersStopAtTheirLimitsInsteadOfWrapping) {
   Run(60);
   StatLine& tackler = g->sides[2].StatLines[3][9];

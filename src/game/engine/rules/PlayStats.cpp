@@ -423,7 +423,9 @@ void ChargeFumble(StatsRun& r) {
   if (play.QuarterbackFumble == "Y") moveTo(OffensePlayer(r.w, r.off, play.OffensiveFormation, 6));
   const long ladderDraw = Draw(r.w, 4);
   if (r.Ladder() && r.Gain() > ladderDraw + 10) moveTo(play.LadderReceiver);
-  r.OffSide().FumblesToday += 1;
+  // The team's fumbles are its players': an interceptor's fumble is his side's, not the side
+  // that threw, so the team figures a box file carries match the lines it carries with them.
+  if (IsSide(side)) r.w.sides[side].FumblesToday += 1;
 }
 
 // Step 22.
