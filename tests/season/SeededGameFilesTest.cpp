@@ -339,9 +339,13 @@ TEST(WatchedGameEnd, AGameWhoseEndCannotBeWrittenIsToldOnceAndLeavesItsWindow) {
   game.World().services.Prompt = &person;
   std::filesystem::create_directory(league.LeagueFolder() + "BOX1.BOX");
   game.Play();
-  ASSERT_EQ(person.Shown().size(), 1u);
-  EXPECT_EQ(person.Shown()[0].Title, kGameNotRecordedTitle);
-  EXPECT_EQ(person.Shown()[0].Text, "The game was not recorded: cannot read \"" + league.LeagueFolder() +
+  // The game's own boxes (an overtime's coin toss) may come before; the refusal is told once.
+  std::vector<ScriptedPrompter::Seen> told;
+  for (const auto& box : person.Shown())
+    if (box.Title == kGameNotRecordedTitle) told.push_back(box);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(person.Shown().back().Title, kGameNotRecordedTitle) << "the refusal is the last box";
+  EXPECT_EQ(told[0].Text, "The game was not recorded: cannot read \"" + league.LeagueFolder() +
                                         "BOX1.BOX\": it is not a file.\r\n\r\nThe league is as it was before the "
                                         "game, which can be played again.");
   const World& w = game.World();
