@@ -505,12 +505,15 @@ void PbpWidget::paintEvent(QPaintEvent*) {
     if (line.Back != kNoColor) p.fillRect(area, ToColor(line.Back));
     p.setPen(ToColor(line.Fore));
     p.drawText(area, Qt::TextWordWrap, Shown(line.Text));
-    // The line's markers at its right end, over its foot.
+    // The line's markers at its right end, over its foot, side by side when a line has more
+    // than one.
+    double markerRight = (area.right() + 1) * 15.0 - 70;
     for (const PbpMarker* m : {&form_.FlagLabel, &form_.AudibleLabel, &form_.FirstDownLabel, &form_.FumbleLabel,
                                &form_.TdLabel}) {
       if (!m->Label.Visible || m->Line != shownLines[k].first) continue;
       Control marker = m->Label;
-      marker.Left = (area.right() + 1) * 15.0 - 70 - marker.Width;
+      marker.Left = markerRight - marker.Width;
+      markerRight = marker.Left - 30;
       marker.Top = (area.bottom() + 1) * 15.0 - 20 - marker.Height;
       PaintControl(p, marker);
     }
