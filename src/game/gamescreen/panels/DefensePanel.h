@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/Limits.h"
 #include "model/PlayerRecords.h"
 #include "support/Bounded.h"
 
