@@ -198,10 +198,11 @@ TEST(DraftPickLoop, PausesAndAHumanTeam) {
   EXPECT_EQ(w->windows.DraftPickTeam, 3);
   EXPECT_TRUE(form.DraftCommand.Enabled);
   // The person picks the first listed agent; the loop goes on at once and pauses after one.
-  ASSERT_GT(form.Grid.Rows(), 1);
+  // The window lists the quarterbacks by rating: the heading and the pool's two, Pick13 first.
+  ASSERT_EQ(form.Grid.Rows(), 3);
   form.Grid_MouseDown(1, false);
   const long chosen = w->windows.SelectedPlayer;
-  ASSERT_GT(chosen, 0);
+  ASSERT_EQ(chosen, 13);
   form.DraftCommand_Click();
   EXPECT_EQ(ReadAgentBlock(*w, chosen).Player.PlayerTeam, 0);
   const std::vector<std::string> made = MadePicks(*w);
@@ -266,10 +267,11 @@ TEST(DraftWindowCard, ShowsTheChosenAgentFromTheScratchSlot) {
   EXPECT_EQ(shown.Opened, 0);
   ASSERT_FALSE(w->services.HeadlessPrompter.Shown().empty());
   EXPECT_EQ(w->services.HeadlessPrompter.Shown().back().Text, "You must highlight a free agent to view!");
-  ASSERT_GT(form.Grid.Rows(), 1);
+  // The quarterbacks by rating: the heading, Pick13, Pick1.
+  ASSERT_EQ(form.Grid.Rows(), 3);
   form.Grid_MouseDown(1, false);
   const int chosen = w->windows.SelectedPlayer;
-  ASSERT_GT(chosen, 0);
+  ASSERT_EQ(chosen, 13);
   const std::string name = ReadAgentBlock(*w, chosen).Player.FullName.Get();
   struct Case {
     const char* Command;

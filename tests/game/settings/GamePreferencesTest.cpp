@@ -483,7 +483,11 @@ TEST_F(GamePreferencesTest, FramesHeadTheirControlsAndLongCaptionsStandOverTheir
   const SettingControl& list = form()["AlertSkillPlayerList"];
   EXPECT_EQ(label.Caption, "Alert When Skill Player Initially Enters Game");
   EXPECT_EQ(label.Width, list.Width);
-  EXPECT_LT(label.Top, list.Top);
+  // The label is the second row of the page's second column, the list the third: design tops
+  // 450 and 780 twips (the page's margin of 120 and rows of 330), times the height factor
+  // 1.51875 of the fixture's 1920 x 1080 screen.
+  EXPECT_EQ(label.Top, 683.4375);
+  EXPECT_EQ(list.Top, 1184.625);
   EXPECT_EQ(form()["PauseSpecialPlaysList.Label"].Caption, "Special Teams");
   EXPECT_EQ(form()["VideoScroll.Label"].Caption, "Fast      <Chalkboard Speed>     Slow");
 }

@@ -1562,27 +1562,28 @@ TEST(WatchedGame, WaitsWhileAWindowOverItShows) {
   ASSERT_EQ(form.SpectatorPauseCommand.Caption, "Continue");
   form.SpectatorPauseCommand_Click();
   for (long ms = 0; w.game.PlayCount < 4 && ms < 200000; ++ms) game.clock.Advance(1);
-  ASSERT_GE(w.game.PlayCount, 4);
+  ASSERT_EQ(w.game.PlayCount, 4);
   WindowRegistry& windows = w.services.Windows;
   struct Over {
     const char* Name;
+    long PlaysBefore;  // the plays run when the window comes: one more after each window
     std::function<void(bool)> Show;
   };
-  const Over overs[] = {{"Roster", [&](bool on) { windows.SetShowing(FormId::ROSTERFORM, on); }},
-                        {"Player", [&](bool on) { windows.SetShowing(FormId::PLAYERFORM, on); }},
-                        {"Preferences", [&](bool on) { windows.SetShowing(FormId::GAMESETUP, on); }},
-                        {"PenaltyDecision", [&](bool on) { form.Dialogs.Referee.Visible = on; }}};
+  const Over overs[] = {{"Roster", 4, [&](bool on) { windows.SetShowing(FormId::ROSTERFORM, on); }},
+                        {"Player", 5, [&](bool on) { windows.SetShowing(FormId::PLAYERFORM, on); }},
+                        {"Preferences", 6, [&](bool on) { windows.SetShowing(FormId::GAMESETUP, on); }},
+                        {"PenaltyDecision", 7, [&](bool on) { form.Dialogs.Referee.Visible = on; }}};
   for (const Over& over : overs) {
     SCOPED_TRACE(over.Name);
     // Between two plays, the window comes.
     for (long ms = 0; form.PlayRunning() && ms < 200000; ++ms) game.clock.Advance(1);
     over.Show(true);
-    const long plays = w.game.PlayCount;
+    EXPECT_EQ(w.game.PlayCount, over.PlaysBefore);
     game.clock.Advance(500);
-    EXPECT_EQ(w.game.PlayCount, plays);
+    EXPECT_EQ(w.game.PlayCount, over.PlaysBefore);
     over.Show(false);
-    for (long ms = 0; w.game.PlayCount == plays && ms < 200000; ++ms) game.clock.Advance(1);
-    EXPECT_GT(w.game.PlayCount, plays);
+    for (long ms = 0; w.game.PlayCount == over.PlaysBefore && ms < 200000; ++ms) game.clock.Advance(1);
+    EXPECT_EQ(w.game.PlayCount, over.PlaysBefore + 1);
   }
 }
 
