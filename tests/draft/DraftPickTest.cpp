@@ -224,7 +224,7 @@ TEST(DraftWindowCsv, HandsTheGridToTheCsvDialog) {
   });
   DraftForm form(*w);
   OpenDraftWindow(*w, form);
-  ASSERT_GT(form.Grid.Rows(), 2);
+  ASSERT_EQ(form.Grid.Rows(), 3);  // the heading and the pool's two quarterbacks
   const long last = form.Grid.Cols() - 1;
   form.Grid.ColWidth(last) = 1234.6;  // a width between twips goes to the nearest
   form.CsvCommand_Click();
