@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "FlowWorld.h"
 #include "game/engine/flow/FlowSteps.h"
@@ -171,6 +172,78 @@ TEST(DecidePuntOrFake, PunterWithoutRunsOrPassesNeverFakes) {
   EXPECT_EQ(w->game.GameSituation, "PUNTRETURN");
   EXPECT_EQ(w->scratch.PlayerIndex, 20);
   EXPECT_EQ(r.Remaining(), 0u);
+}
+
+// A punter who threw a few passes in his real season, his team trailing by 4 in the third
+// period at midfield on fourth and 3 against a far better team: the draws below take the
+// whole chain (the punt kind, whether a fake is considered, the situation that calls for it,
+// the fake's kind, the limit of his real season), one draw after another, each of its range.
+// Only the usage limit's draws and the replay passes differ between the cases.
+TEST(DecidePuntOrFake, ATrailingUnderdogsPunterThrowsAFake) {
+  struct Step {
+    long N;        // RandomUpTo(N); 0: a uniform draw
+    double Value;  // the whole number drawn, or the uniform value
+  };
+  const std::vector<Step> chain = {
+      {1, 1}, {100, 100}, {1, 1},                       // punt kind: deep (p = 0)
+      {2, 1}, {5, 3}, {3, 2}, {0, 0.5}, {4, 1},         // considered: he has completions
+      {7, 5}, {0, 0}, {0, 0.99},                        // 0.667 > 0.222 + 0.301: the flag is set
+      {14, 1}, {5, 5}, {0, 0}, {7, 1}, {0, 0}, {5, 2},  // the other tests do not fire
+      {4, 4}, {7, 7}, {3, 1},                           //
+      {10, 10}, {10, 10}, {7, 7},                       // nothing clears it at 60 yards to go
+      {20, 10}, {90, 90}, {6, 1}, {10, 5}, {10, 5}, {3, 3},  // a fake: 70 - 10 >= 60, 1 + 3 >= 3
+  };
+  // The kind's coin (a pass when he has thrown fewer passes in the replay than in real life,
+  // or on a 1), then the usage limit's four draws.
+  struct Case {
+    long ReplayPasses;
+    std::vector<Step> Limit;
+    const char* Call;
+  };
+  const Case cases[] = {
+      {1, {{2, 2}, {10, 1}, {10, 1}, {3, 3}, {10, 1}}, "FAKEPASS"},    // 1 of his 4 passes used: kept
+      {4, {{2, 1}, {10, 8}, {10, 1}, {3, 3}, {10, 1}}, "PUNTDEEP"},    // all 4 used: 8 < 9 drops it
+      {4, {{2, 1}, {10, 9}, {10, 1}, {3, 1}, {10, 9}}, "FAKEPASS"},    // all 4 used, but 9 is not below 9
+      {5, {{2, 1}, {10, 9}, {10, 9}, {3, 3}, {10, 10}}, "PUNTDEEP"},   // one over: 9 < 10 drops it
+      {5, {{2, 1}, {10, 9}, {10, 10}, {3, 1}, {10, 9}}, "PUNTDEEP"},   // 5 >= 4 + 1: 9 < 10 drops it
+      {5, {{2, 1}, {10, 9}, {10, 10}, {3, 2}, {10, 9}}, "FAKEPASS"},   // 5 is below 4 + 2: kept
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ReplayPasses);
+    auto w = MakeGameWorld();
+    w->play.OffenseSide = 1;
+    w->play.DefenseSide = 2;
+    w->play.Quarter = 3;
+    w->game.QuarterSecondsLeft = 600;
+    w->game.Score[1] = 10;
+    w->game.Score[2] = 14;
+    w->play.YardsToGoal = 60;
+    w->play.YardsToGo = 3;
+    w->sides[1].SideTeamHeader.Wins = 2;
+    w->sides[1].SideTeamHeader.Losses = 6;
+    w->sides[2].SideTeamHeader.Wins = 6;
+    w->sides[2].SideTeamHeader.Losses = 2;
+    w->sides[1].Punter = 20;
+    StatLine& real = test::AddPlayer(*w, 1, 20, "", "");
+    w->sides[1].Players[20].StPosition = "P";
+    real.PassAttempts = 4;
+    real.Completions = 2;
+    w->sides[1].StatLines[2][20].PassAttempts = c.ReplayPasses;
+    ScriptedRandom r;
+    w->program.Random = &r;
+    for (const std::vector<Step>* steps : {&chain, &c.Limit}) {
+      for (const Step& s : *steps) {
+        if (s.N == 0)
+          r.Push(s.Value);
+        else
+          r.PushUpTo(s.N, static_cast<long>(s.Value));
+      }
+    }
+    DecidePuntOrFake(*w);
+    EXPECT_EQ(w->play.OffensivePlayCall, c.Call);
+    EXPECT_EQ(w->game.GameSituation, "PUNTRETURN");
+    EXPECT_EQ(r.Remaining(), 0u);
+  }
 }
 
 TEST(DecidePuntKind, SidelineNearTheGoal) {
