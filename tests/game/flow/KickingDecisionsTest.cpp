@@ -19,6 +19,21 @@ void Queue(ScriptedRandom& r, Draws draws) {
   for (auto [n, k] : draws) r.PushUpTo(n, k);
 }
 
+// A draw of a chain that mixes whole numbers and uniform values.
+struct Step {
+  long N;        // RandomUpTo(N); 0: a uniform draw
+  double Value;  // the whole number drawn, or the uniform value
+};
+
+void Queue(ScriptedRandom& r, const std::vector<Step>& steps) {
+  for (const Step& s : steps) {
+    if (s.N == 0)
+      r.Push(s.Value);
+    else
+      r.PushUpTo(s.N, static_cast<long>(s.Value));
+  }
+}
+
 // A kickoff late in the fourth period: side 1 kicks to side 2 (the receivers' first returner
 // has no touchdowns, so he is no threat).
 std::unique_ptr<World> KickoffWorld(int kickingScore, int receivingScore, long secondsLeft) {
@@ -51,6 +66,65 @@ TEST(DecideKickoffKind, TrailingByAFieldGoalKicksOnsideLate) {
     EXPECT_EQ(w->play.OffensivePlayCall, c.Kind) << c.Band;
     EXPECT_EQ(w->game.ScoreMargin, -3);
     EXPECT_EQ(w->game.GameSituation, "KICKRETURN");
+    EXPECT_EQ(r.Remaining(), 0u);
+  }
+}
+
+// The third period: side 1 (2-6) trails side 2 (6-2) 10-14; `offense` has the ball.
+std::unique_ptr<World> UnderdogWorld(int offense, long secondsLeft) {
+  auto w = MakeGameWorld();
+  w->play.OffenseSide = offense;
+  w->play.DefenseSide = 3 - offense;
+  w->play.Quarter = 3;
+  w->game.QuarterSecondsLeft = secondsLeft;
+  w->game.Score[1] = 10;
+  w->game.Score[2] = 14;
+  w->sides[1].SideTeamHeader.Wins = 2;
+  w->sides[1].SideTeamHeader.Losses = 6;
+  w->sides[2].SideTeamHeader.Wins = 6;
+  w->sides[2].SideTeamHeader.Losses = 2;
+  return w;
+}
+
+// The visitors kick trailing 10-14 with 300 seconds left in the third period (onside level 3)
+// to a far better team (6-2 against 2-6) whose returner ran back 2 of his 20 kicks: the
+// returner's threat, the surprise onside (too early: the period is below the draw of 4), the
+// underdog's onside and the deep kick aimed at the goal line, draw by draw.
+TEST(DecideKickoffKind, AnUnderdogAgainstADangerousReturner) {
+  const std::vector<Step> surprise = {{2, 1}, {3, 3}, {20, 20}, {3, 1}, {10, 1}};
+  struct Case {
+    const char* What;
+    std::vector<Step> Threat, Underdog, GoalLine;
+    const char* Kind;
+    int ToGoalLine;
+  };
+  const Case cases[] = {
+      {"the returner is kicked away from", {{10, 6}, {2, 1}}, {{6, 2}, {4, 1}}, {}, "KICKANGLE", 0},
+      {"0.667 > 0.222 + 0.301 + 0.201 x 0.5", {{10, 7}, {2, 1}},
+       {{6, 1}, {4, 3}, {7, 4}, {0, 0.5}, {0, 0.5}, {4, 4}, {7, 7}, {5, 5}}, {}, "KICKONSIDE", 0},
+      {"the visitor trails late enough", {{10, 7}, {2, 1}},
+       {{6, 1}, {4, 3}, {7, 4}, {0, 0.8}, {0, 0.5}, {4, 3}, {7, 4}, {5, 5}}, {}, "KICKONSIDE", 0},
+      {"no reason: deep, at the goal line", {{10, 7}, {2, 1}},
+       {{6, 1}, {4, 3}, {7, 4}, {0, 0.8}, {0, 0.5}, {4, 4}, {7, 4}, {5, 5}},
+       {{20, 15}, {2, 1}, {10, 5}, {3, 2}, {3, 3}, {3, 1}}, "KICKDEEP", 1},
+      {"deep, the margin of 4 not below the draw", {{10, 7}, {2, 1}}, {{6, 2}, {4, 1}},
+       {{20, 15}, {2, 1}, {10, 4}, {3, 2}, {3, 3}, {3, 1}}, "KICKDEEP", 0},
+      {"deep: a season before the draw's", {{10, 7}, {2, 1}}, {{6, 2}, {4, 1}}, {{20, 16}}, "KICKDEEP", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto w = UnderdogWorld(2, 300);
+    w->league.GamePlans[1].OnsideKickSetting = 3;
+    w->sides[2].KickReturners[1] = 30;
+    StatLine& returner = test::AddPlayer(*w, 2, 30, "RB", "");
+    returner.KickReturns = 20;
+    returner.KickReturnTouchdowns = 2;
+    ScriptedRandom r;
+    w->program.Random = &r;
+    for (const std::vector<Step>* steps : {&c.Threat, &surprise, &c.Underdog, &c.GoalLine}) Queue(r, *steps);
+    DecideKickoffKind(*w);
+    EXPECT_EQ(w->play.OffensivePlayCall, c.Kind);
+    EXPECT_EQ(w->kick.KickToGoalLine, c.ToGoalLine);
     EXPECT_EQ(r.Remaining(), 0u);
   }
 }
@@ -180,10 +254,6 @@ TEST(DecidePuntOrFake, PunterWithoutRunsOrPassesNeverFakes) {
 // the fake's kind, the limit of his real season), one draw after another, each of its range.
 // Only the usage limit's draws and the replay passes differ between the cases.
 TEST(DecidePuntOrFake, ATrailingUnderdogsPunterThrowsAFake) {
-  struct Step {
-    long N;        // RandomUpTo(N); 0: a uniform draw
-    double Value;  // the whole number drawn, or the uniform value
-  };
   const std::vector<Step> chain = {
       {1, 1}, {100, 100}, {1, 1},                       // punt kind: deep (p = 0)
       {2, 1}, {5, 3}, {3, 2}, {0, 0.5}, {4, 1},         // considered: he has completions
@@ -210,19 +280,9 @@ TEST(DecidePuntOrFake, ATrailingUnderdogsPunterThrowsAFake) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ReplayPasses);
-    auto w = MakeGameWorld();
-    w->play.OffenseSide = 1;
-    w->play.DefenseSide = 2;
-    w->play.Quarter = 3;
-    w->game.QuarterSecondsLeft = 600;
-    w->game.Score[1] = 10;
-    w->game.Score[2] = 14;
+    auto w = UnderdogWorld(1, 600);
     w->play.YardsToGoal = 60;
     w->play.YardsToGo = 3;
-    w->sides[1].SideTeamHeader.Wins = 2;
-    w->sides[1].SideTeamHeader.Losses = 6;
-    w->sides[2].SideTeamHeader.Wins = 6;
-    w->sides[2].SideTeamHeader.Losses = 2;
     w->sides[1].Punter = 20;
     StatLine& real = test::AddPlayer(*w, 1, 20, "", "");
     w->sides[1].Players[20].StPosition = "P";
@@ -231,14 +291,7 @@ TEST(DecidePuntOrFake, ATrailingUnderdogsPunterThrowsAFake) {
     w->sides[1].StatLines[2][20].PassAttempts = c.ReplayPasses;
     ScriptedRandom r;
     w->program.Random = &r;
-    for (const std::vector<Step>* steps : {&chain, &c.Limit}) {
-      for (const Step& s : *steps) {
-        if (s.N == 0)
-          r.Push(s.Value);
-        else
-          r.PushUpTo(s.N, static_cast<long>(s.Value));
-      }
-    }
+    for (const std::vector<Step>* steps : {&chain, &c.Limit}) Queue(r, *steps);
     DecidePuntOrFake(*w);
     EXPECT_EQ(w->play.OffensivePlayCall, c.Call);
     EXPECT_EQ(w->game.GameSituation, "PUNTRETURN");
