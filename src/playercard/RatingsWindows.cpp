@@ -311,7 +311,9 @@ void DefaultRatingsForm::CalculateCommand_Click() {
     double S = 0;
     for (int k = 1; k <= 11; ++k) S += side.StatLines[1][lineup[k]].Sacks;
     S = std::max(S, 5.0);
-    const double k8 = std::max(f.OppSacks / f.LeagueSacks * 8, 2.0);
+    // A league typed without sacks leaves nothing to measure the defence's sacks against:
+    // the multiplier keeps its floor (a division by 0 gave every sacker the top rating).
+    const double k8 = f.LeagueSacks > 0 ? std::max(f.OppSacks / f.LeagueSacks * 8, 2.0) : 2.0;
     const double r = 10 * (f.LeagueRushing - f.OppRushing) + 25;
     const double pBase = std::clamp(
         30 + 10 * (f.LeagueYardsPerCompletion * f.LeagueCompletion / 100 - f.OppYardsPerCompletion * f.OppCompletion / 100), 12.0,

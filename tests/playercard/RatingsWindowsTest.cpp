@@ -101,6 +101,17 @@ class DefaultRatings : public ::testing::Test {
   }
   void Tick(DefaultRatingsForm::Choice c) { form.RatingChecks[static_cast<std::size_t>(c)].Checked = true; }
   void Type(DefaultRatingsForm::Box& box, const char* text) { box.Text.Caption = text; }
+  // The opponents' and the league's figures of the defence's ratings, the league's sacks aside.
+  void TypeDefenceFigures(const char* leagueSacks) {
+    Type(form.OPPRUSHTEXT, "3.5");
+    Type(form.OPPCOMPTEXT, "51.5");
+    Type(form.OPPPASSYDSTEXT, "10");
+    Type(form.OPPSACKTEXT, "7");
+    Type(form.LEAGUERUSHText, "4");
+    Type(form.LEAGUECOMPText, "60");
+    Type(form.LEAGUEPASSYDSText, "11");
+    Type(form.LEAGUESACKText, leagueSacks);
+  }
   CardWorld world;
   DefaultRatingsForm form;
 };
@@ -227,14 +238,7 @@ TEST_F(DefaultRatings, DefendersFromTheTeamsDefenceAgainstTheLeagues) {
   s.PlayerExtras[37].RunDefense = 0;
   s.PlayerExtras[kQB].RunDefense = 5;  // no defender: cleared
   Tick(DefaultRatingsForm::kDefensive);
-  Type(form.OPPRUSHTEXT, "3.5");
-  Type(form.OPPCOMPTEXT, "51.5");
-  Type(form.OPPPASSYDSTEXT, "10");
-  Type(form.OPPSACKTEXT, "7");
-  Type(form.LEAGUERUSHText, "4");
-  Type(form.LEAGUECOMPText, "60");
-  Type(form.LEAGUEPASSYDSText, "11");
-  Type(form.LEAGUESACKText, "6");
+  TypeDefenceFigures("6");
   world.Prompter.Expect(MsgYes);
   form.CalculateCommand_Click();
   struct Rated {
@@ -262,6 +266,29 @@ TEST_F(DefaultRatings, DefendersFromTheTeamsDefenceAgainstTheLeagues) {
     EXPECT_EQ(x.PassDefense, r.Pass);
     EXPECT_EQ(x.PassRush, r.Rush);
   }
+}
+
+// A league's sacks may be typed as 0 (the check allows 0..29 for the defence): the defence's
+// sacks then have no league rate to be measured against, and the multiplier keeps its floor
+// of 2, so the end with 24 of the line's 28 sacks rushes at Int(24 / 28 x 2 + 0.5) = 2 and a
+// linebacker without a sack at 0.
+TEST_F(DefaultRatings, ALeagueTypedWithoutSacksLeavesThePassRushAtItsFloor) {
+  Side& s = world.SideOf();
+  for (int slot : {32, 12, 13, 14, 18, 34, 35, 20, 36, 21, 22}) {
+    s.StatLines[1][slot].Games = 16;
+    s.StatLines[1][slot].Tackles = 40;
+    s.StatLines[1][slot].Sacks = 0;
+  }
+  s.StatLines[1][12].Sacks = 24;
+  s.StatLines[1][32].Sacks = 4;
+  Tick(DefaultRatingsForm::kDefensive);
+  TypeDefenceFigures("0");
+  world.Prompter.Expect(MsgYes);
+  form.CalculateCommand_Click();
+  EXPECT_EQ(world.Prompter.Shown().back().Text, kDefaultRatingsQuestion);
+  EXPECT_EQ(s.PlayerExtras[12].PassRush, 2);
+  EXPECT_EQ(s.PlayerExtras[32].PassRush, 1);  // Int(0.79), raised to a lineman's 1
+  EXPECT_EQ(s.PlayerExtras[34].PassRush, 0);
 }
 
 }  // namespace

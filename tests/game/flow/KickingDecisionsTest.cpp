@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "FlowWorld.h"
 #include "game/engine/flow/FlowSteps.h"
@@ -16,6 +17,21 @@ using Draws = std::initializer_list<std::pair<long, long>>;  // (n, RandomUpTo(n
 
 void Queue(ScriptedRandom& r, Draws draws) {
   for (auto [n, k] : draws) r.PushUpTo(n, k);
+}
+
+// A draw of a chain that mixes whole numbers and uniform values.
+struct Step {
+  long N;        // RandomUpTo(N); 0: a uniform draw
+  double Value;  // the whole number drawn, or the uniform value
+};
+
+void Queue(ScriptedRandom& r, const std::vector<Step>& steps) {
+  for (const Step& s : steps) {
+    if (s.N == 0)
+      r.Push(s.Value);
+    else
+      r.PushUpTo(s.N, static_cast<long>(s.Value));
+  }
 }
 
 // A kickoff late in the fourth period: side 1 kicks to side 2 (the receivers' first returner
@@ -50,6 +66,65 @@ TEST(DecideKickoffKind, TrailingByAFieldGoalKicksOnsideLate) {
     EXPECT_EQ(w->play.OffensivePlayCall, c.Kind) << c.Band;
     EXPECT_EQ(w->game.ScoreMargin, -3);
     EXPECT_EQ(w->game.GameSituation, "KICKRETURN");
+    EXPECT_EQ(r.Remaining(), 0u);
+  }
+}
+
+// The third period: side 1 (2-6) trails side 2 (6-2) 10-14; `offense` has the ball.
+std::unique_ptr<World> UnderdogWorld(int offense, long secondsLeft) {
+  auto w = MakeGameWorld();
+  w->play.OffenseSide = offense;
+  w->play.DefenseSide = 3 - offense;
+  w->play.Quarter = 3;
+  w->game.QuarterSecondsLeft = secondsLeft;
+  w->game.Score[1] = 10;
+  w->game.Score[2] = 14;
+  w->sides[1].SideTeamHeader.Wins = 2;
+  w->sides[1].SideTeamHeader.Losses = 6;
+  w->sides[2].SideTeamHeader.Wins = 6;
+  w->sides[2].SideTeamHeader.Losses = 2;
+  return w;
+}
+
+// The visitors kick trailing 10-14 with 300 seconds left in the third period (onside level 3)
+// to a far better team (6-2 against 2-6) whose returner ran back 2 of his 20 kicks: the
+// returner's threat, the surprise onside (too early: the period is below the draw of 4), the
+// underdog's onside and the deep kick aimed at the goal line, draw by draw.
+TEST(DecideKickoffKind, AnUnderdogAgainstADangerousReturner) {
+  const std::vector<Step> surprise = {{2, 1}, {3, 3}, {20, 20}, {3, 1}, {10, 1}};
+  struct Case {
+    const char* What;
+    std::vector<Step> Threat, Underdog, GoalLine;
+    const char* Kind;
+    int ToGoalLine;
+  };
+  const Case cases[] = {
+      {"the returner is kicked away from", {{10, 6}, {2, 1}}, {{6, 2}, {4, 1}}, {}, "KICKANGLE", 0},
+      {"0.667 > 0.222 + 0.301 + 0.201 x 0.5", {{10, 7}, {2, 1}},
+       {{6, 1}, {4, 3}, {7, 4}, {0, 0.5}, {0, 0.5}, {4, 4}, {7, 7}, {5, 5}}, {}, "KICKONSIDE", 0},
+      {"the visitor trails late enough", {{10, 7}, {2, 1}},
+       {{6, 1}, {4, 3}, {7, 4}, {0, 0.8}, {0, 0.5}, {4, 3}, {7, 4}, {5, 5}}, {}, "KICKONSIDE", 0},
+      {"no reason: deep, at the goal line", {{10, 7}, {2, 1}},
+       {{6, 1}, {4, 3}, {7, 4}, {0, 0.8}, {0, 0.5}, {4, 4}, {7, 4}, {5, 5}},
+       {{20, 15}, {2, 1}, {10, 5}, {3, 2}, {3, 3}, {3, 1}}, "KICKDEEP", 1},
+      {"deep, the margin of 4 not below the draw", {{10, 7}, {2, 1}}, {{6, 2}, {4, 1}},
+       {{20, 15}, {2, 1}, {10, 4}, {3, 2}, {3, 3}, {3, 1}}, "KICKDEEP", 0},
+      {"deep: a season before the draw's", {{10, 7}, {2, 1}}, {{6, 2}, {4, 1}}, {{20, 16}}, "KICKDEEP", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto w = UnderdogWorld(2, 300);
+    w->league.GamePlans[1].OnsideKickSetting = 3;
+    w->sides[2].KickReturners[1] = 30;
+    StatLine& returner = test::AddPlayer(*w, 2, 30, "RB", "");
+    returner.KickReturns = 20;
+    returner.KickReturnTouchdowns = 2;
+    ScriptedRandom r;
+    w->program.Random = &r;
+    for (const std::vector<Step>* steps : {&c.Threat, &surprise, &c.Underdog, &c.GoalLine}) Queue(r, *steps);
+    DecideKickoffKind(*w);
+    EXPECT_EQ(w->play.OffensivePlayCall, c.Kind);
+    EXPECT_EQ(w->kick.KickToGoalLine, c.ToGoalLine);
     EXPECT_EQ(r.Remaining(), 0u);
   }
 }
@@ -171,6 +246,57 @@ TEST(DecidePuntOrFake, PunterWithoutRunsOrPassesNeverFakes) {
   EXPECT_EQ(w->game.GameSituation, "PUNTRETURN");
   EXPECT_EQ(w->scratch.PlayerIndex, 20);
   EXPECT_EQ(r.Remaining(), 0u);
+}
+
+// A punter who threw a few passes in his real season, his team trailing by 4 in the third
+// period at midfield on fourth and 3 against a far better team: the draws below take the
+// whole chain (the punt kind, whether a fake is considered, the situation that calls for it,
+// the fake's kind, the limit of his real season), one draw after another, each of its range.
+// Only the usage limit's draws and the replay passes differ between the cases.
+TEST(DecidePuntOrFake, ATrailingUnderdogsPunterThrowsAFake) {
+  const std::vector<Step> chain = {
+      {1, 1}, {100, 100}, {1, 1},                       // punt kind: deep (p = 0)
+      {2, 1}, {5, 3}, {3, 2}, {0, 0.5}, {4, 1},         // considered: he has completions
+      {7, 5}, {0, 0}, {0, 0.99},                        // 0.667 > 0.222 + 0.301: the flag is set
+      {14, 1}, {5, 5}, {0, 0}, {7, 1}, {0, 0}, {5, 2},  // the other tests do not fire
+      {4, 4}, {7, 7}, {3, 1},                           //
+      {10, 10}, {10, 10}, {7, 7},                       // nothing clears it at 60 yards to go
+      {20, 10}, {90, 90}, {6, 1}, {10, 5}, {10, 5}, {3, 3},  // a fake: 70 - 10 >= 60, 1 + 3 >= 3
+  };
+  // The kind's coin (a pass when he has thrown fewer passes in the replay than in real life,
+  // or on a 1), then the usage limit's four draws.
+  struct Case {
+    long ReplayPasses;
+    std::vector<Step> Limit;
+    const char* Call;
+  };
+  const Case cases[] = {
+      {1, {{2, 2}, {10, 1}, {10, 1}, {3, 3}, {10, 1}}, "FAKEPASS"},    // 1 of his 4 passes used: kept
+      {4, {{2, 1}, {10, 8}, {10, 1}, {3, 3}, {10, 1}}, "PUNTDEEP"},    // all 4 used: 8 < 9 drops it
+      {4, {{2, 1}, {10, 9}, {10, 1}, {3, 1}, {10, 9}}, "FAKEPASS"},    // all 4 used, but 9 is not below 9
+      {5, {{2, 1}, {10, 9}, {10, 9}, {3, 3}, {10, 10}}, "PUNTDEEP"},   // one over: 9 < 10 drops it
+      {5, {{2, 1}, {10, 9}, {10, 10}, {3, 1}, {10, 9}}, "PUNTDEEP"},   // 5 >= 4 + 1: 9 < 10 drops it
+      {5, {{2, 1}, {10, 9}, {10, 10}, {3, 2}, {10, 9}}, "FAKEPASS"},   // 5 is below 4 + 2: kept
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ReplayPasses);
+    auto w = UnderdogWorld(1, 600);
+    w->play.YardsToGoal = 60;
+    w->play.YardsToGo = 3;
+    w->sides[1].Punter = 20;
+    StatLine& real = test::AddPlayer(*w, 1, 20, "", "");
+    w->sides[1].Players[20].StPosition = "P";
+    real.PassAttempts = 4;
+    real.Completions = 2;
+    w->sides[1].StatLines[2][20].PassAttempts = c.ReplayPasses;
+    ScriptedRandom r;
+    w->program.Random = &r;
+    for (const std::vector<Step>* steps : {&chain, &c.Limit}) Queue(r, *steps);
+    DecidePuntOrFake(*w);
+    EXPECT_EQ(w->play.OffensivePlayCall, c.Call);
+    EXPECT_EQ(w->game.GameSituation, "PUNTRETURN");
+    EXPECT_EQ(r.Remaining(), 0u);
+  }
 }
 
 TEST(DecidePuntKind, SidelineNearTheGoal) {

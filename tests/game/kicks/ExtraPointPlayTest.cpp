@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TryFixture.h"
+#include "game/engine/kicks/KicksInternal.h"
 #include "game/engine/kicks/SpecialTeams.h"
 
 namespace tf {
@@ -71,6 +72,85 @@ TEST(RunExtraPointPlay, KickResults) {
     EXPECT_EQ(w.play.DefenseSide, 1);
     EXPECT_EQ(w.kick.TryForTwo, "");
     EXPECT_EQ(w.kick.TryCompleted, 1);
+  }
+}
+
+// The lines that tell the kick, from their own draws after the kick's odds: a good kick by
+// RandomUpTo(600), a missed one by RandomUpTo(300), RandomUpTo(5) and two RandomUpTo(10), a
+// blocked one by the blocker's draws and RandomUpTo(10); the summary's RandomUpTo(10) follows.
+TEST(RunExtraPointPlay, KickNarration) {
+  using Draws = std::vector<std::pair<long, long>>;
+  const Draws good = {{1000, 950}, {10, 5}, {100, 50}};
+  const Draws missed = {{1000, 951}, {10, 5}, {3, 2}, {2, 1}, {100, 50}};
+  const Draws blocked = {{1000, 951}, {10, 5}, {3, 1}, {2, 2}, {100, 50}};
+  const Draws blocker = {{11, 1}, {7, 1}, {100, 1}, {3, 1}, {7, 1}, {50, 2}};  // Def1 qualifies
+  struct Case {
+    Draws Odds;
+    Draws Lines;
+    long Summary;
+    std::vector<std::string> Told;  // from line 2 on
+  };
+  const Case cases[] = {
+      {good, {{600, 1}}, 4, {"the snap is fumbled!", "but he got the kick off", "it's good!"}},
+      {good, {{600, 2}, {3, 1}}, 5, {"it hit the crossbar", "but it's good!"}},
+      {good, {{600, 2}, {3, 2}}, 7, {"it hit the upright", "but it's good!"}},
+      {good, {{600, 100}}, 8, {"he made it"}},
+      {good, {{600, 101}}, 10, {"it's good"}},
+      {good, {{600, 250}}, 1, {"it's good"}},
+      {good, {{600, 251}}, 1, {"good"}},
+      {missed, {{300, 1}}, 7, {"the snap is fumbled!", "but he got the kick off", "he missed it"}},
+      {missed, {{300, 2}, {5, 1}, {10, 3}, {10, 3}}, 8, {"wide left", "he missed it!"}},
+      {missed, {{300, 2}, {5, 1}, {10, 4}, {10, 4}}, 1, {"wide right", "it's no good"}},
+      {missed, {{300, 2}, {5, 1}, {10, 5}, {10, 6}}, 1, {"wide right", "no good!"}},
+      {missed, {{300, 2}, {5, 1}, {10, 6}, {3, 1}, {10, 5}}, 1, {"it hit the crossbar", "it's no good"}},
+      {missed, {{300, 2}, {5, 1}, {10, 10}, {3, 2}, {10, 10}}, 1, {"it hit the upright", "no good!"}},
+      {missed, {{300, 2}, {5, 2}, {10, 1}}, 10, {"he missed it!"}},
+      {blocked, {{10, 2}}, 1, {"it's blocked by Def1!"}},
+      {blocked, {{10, 4}}, 1, {"the kick is blocked by Def1!"}},
+      {blocked, {{10, 5}}, 1, {"it's blocked by Def1!"}},
+      {blocked, {{10, 7}}, 1, {"blocked by Def1!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Told.front());
+    TryGame t(true);
+    World& w = *t.k;
+    t.k.UpToAll(c.Odds);
+    if (c.Odds == blocked) t.k.UpToAll(blocker);
+    t.k.UpToAll(c.Lines);
+    t.k.UpToAll({{10, c.Summary}});
+    w.kick.TryForTwo = "TRYONE";
+    RunExtraPointPlay(w);
+    EXPECT_EQ(t.k.Draws.Remaining(), 0u);
+    EXPECT_EQ(w.narration.PlayTextLines[1], "Boot will try the point after");
+    for (std::size_t k = 0; k < c.Told.size(); ++k) EXPECT_EQ(w.narration.PlayTextLines[k + 2], c.Told[k]) << k;
+    EXPECT_EQ(w.narration.PlayTextLines[c.Told.size() + 2], "");
+  }
+}
+
+// The try's play summary: the two-point results read alone, the kick's by RandomUpTo(10).
+TEST(RunExtraPointPlay, TrySummaryTexts) {
+  struct Case {
+    const char* Result;
+    long Draw;  // 0: none
+    const char* Text;
+  };
+  const Case cases[] = {
+      {"2YES", 0, "the conversion is succesful"},       {"2NO", 0, "the conversion failed"},
+      {"F", 0, "the conversion failed"},                {"M", 7, "the kick by Boot is no good"},
+      {"BK", 8, "Boot missed the extra point"},         {"M", 10, "Boot missed the extra point"},
+      {"G", 4, "the kick by Boot is good"},             {"G", 5, "Boot makes the extra point"},
+      {"G", 7, "Boot makes the extra point"},           {"G", 8, "Boot converts the extra point"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Result) + " " + std::to_string(c.Draw));
+    TryGame t(true);
+    World& w = *t.k;
+    if (c.Draw != 0) t.k.UpToAll({{10, c.Draw}});
+    t.k.Draws.ContinueWith(nullptr);
+    w.kick.TryForTwo = c.Result;
+    kicks::WriteTrySummary(w);
+    EXPECT_EQ(w.play.PlaySummaryText, c.Text);
+    EXPECT_EQ(t.k.Draws.Remaining(), 0u);
   }
 }
 

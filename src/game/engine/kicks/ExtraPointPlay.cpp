@@ -299,6 +299,10 @@ void WriteScoreLines(World& w) {
   }
 }
 
+}  // namespace
+
+namespace kicks {
+
 void WriteTrySummary(World& w) {
   const ShortCode& result = w.kick.TryForTwo;
   const std::string surname = Surname(w, Offence(w), w.sides[Offence(w)].ExtraPointKicker);
@@ -315,6 +319,10 @@ void WriteTrySummary(World& w) {
                   : (r <= 7 ? surname + " makes the extra point" : surname + " converts the extra point");
   }
 }
+
+}  // namespace kicks
+
+namespace {
 
 void ApplyOvertimeStart(World& w) {
   if (w.play.Quarter <= 4) return;
@@ -495,7 +503,7 @@ void RunExtraPointPlay(World& w) {
   if (DisplayOn(w) && w.penalty.PenaltyFlag == "Y") PlacePenaltyFlagLine(w);
   n.ReviewingPastPlay = "N";
   CheckReturningPlayers(w);
-  WriteTrySummary(w);
+  kicks::WriteTrySummary(w);
   AppendScoreNote(w);
   UpdateFatigueMeters(w);
   ShowPlayByPlay(w);

@@ -123,5 +123,7 @@ int ExtraPointSnapRisk(World& w);
 void PickExtraPointBlocker(World& w);
 std::string DriveText(const World& w);
 std::string TryClockText(const World& w);
+// The try's play summary by its result in `TryForTwo`, the kicker's by RandomUpTo(10).
+void WriteTrySummary(World& w);
 
 }  // namespace tf::kicks
