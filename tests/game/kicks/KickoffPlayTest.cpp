@@ -1,7 +1,8 @@
 // The kickoff played whole where the kick's length decides it (scripted draws of the distance
 // formula; the rest of the play draws from a seeded source): a touchback and a kick downed in
 // the end zone, with the next spot, the clock and the kicker's counters; onside kicks kept by
-// either team; and the test of the two-minute warning on a kickoff.
+// either team; the test of the two-minute warning on a kickoff; and the draws that send a kick
+// out of bounds, bounce it and head it for the sideline.
 
 #include <gtest/gtest.h>
 
