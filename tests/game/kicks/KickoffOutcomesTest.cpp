@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -40,45 +42,56 @@ struct KickoffCase {
   std::vector<std::string> FilmLines;  // lines 1..n of the film record
 };
 
-TEST(RunKickoffPlay, ReturnTouchdownFumblesAndKickOutOfBounds) {
-  // A short kicker (rated 30) so that kicks are fielded and returned; returners who fumble 40
-  // times in 40 returns. Side 1 (Metro) receives at 8:00 of the second quarter.
-  const std::vector<KickoffCase> cases = {
+// Each case's seed was found by the search below.
+const std::vector<KickoffCase>& KickoffCases() {
+  static const std::vector<KickoffCase> cases = {
       {"return touchdown: caught at the 18, 82 yards; no tackle, the kick counted as returned",
-       1, 0, 1, 82, "EXTRAPOINT", 6, 476, 4, 1, 1, 82, 100, 0, 0, 0, "MET Ret1  82 TD",
+       1, 0, 1, 82, "EXTRAPOINT", 6, 474, 6, 1, 1, 82, 100, 0, 0, 0, "MET Ret1  82 TD",
        "Metro           TD Ret1 82 kick return",
        {{1, 31, 0, 1, 82, 1, 0, 0, 0}},
        {"Boot boots it", "..", "not deep", "low line drive kick", "it's Ret1 at the 18", "with a lane", "at the 20",
         "Touchdown!"}},
-      {"fumble lost: caught at the 18, 35 yards to the 53; the kickers' ball 53 from the goal",
-       6, 0, 2, 53, "OFFENSE", 0, 470, 10, 1, 1, 35, 53, 1, 1, 0, "HAR Ret1  35/F", "",
-       {{1, 31, 0, 1, 35, 0, 1, 0, 0}, {2, 66, 1, 0, 0, 0, 0, 0, 1}, {2, 70, 0, 0, 0, 0, 0, 1, 0}},
-       {"Boot boots it", "..", "not deep", "Ret1 catches it at the 18", "fumble!", "but he got it back", "",
-        "at the 20", "nailed by Cov6 at the 47", "fumble!", "..", "Cov10 has it"}},
-      {"fumble kept: caught at the 20, 39 yards; the returners' ball 41 from the goal",
-       7, 0, 1, 41, "OFFENSE", 0, 469, 11, 1, 1, 39, 59, 1, 0, 0, "MET Ret3  39/F", "",
-       {{1, 33, 0, 1, 39, 0, 1, 0, 0}, {1, 41, 0, 0, 0, 0, 0, 1, 0}, {2, 71, 1, 0, 0, 0, 0, 0, 1}},
-       {"Boot with the kick", "..", "not a very deep kick", "Ret3 at the 20", "he has a wedge in front",
-        "stoned by Cov11 at the 41", "the ball is loose!", "recovered by Off1"}},
+      {"fumble lost: caught at the 18, 33 yards to the 51; the kickers' ball 51 from the goal",
+       15, 0, 2, 51, "OFFENSE", 0, 472, 8, 1, 1, 33, 51, 1, 1, 0, "HAR Ret3  33/F", "",
+       {{1, 33, 0, 1, 33, 0, 1, 0, 0}, {2, 66, 0, 0, 0, 0, 0, 1, 0}, {2, 70, 1, 0, 0, 0, 0, 0, 1}},
+       {"Boot to kick off", "..", "not deep", "line drive kick", "Ret3 catches it at the 18", "", "at the 20",
+        "nailed by Cov10 at the 49", "fumble!", "..", "picked up by Cov6"}},
+      {"fumble kept: caught at the 20, 48 yards; the returners' ball 32 from the goal",
+       7, 0, 1, 32, "OFFENSE", 0, 476, 4, 1, 1, 48, 68, 1, 0, 0, "MET Ret3  48/F", "",
+       {{1, 33, 0, 1, 48, 0, 1, 0, 0}, {1, 41, 0, 0, 0, 0, 0, 1, 0}, {2, 71, 1, 0, 0, 0, 0, 0, 1}},
+       {"Boot with the kick", "..", "not deep", "low line drive kick", "Ret3 at the 20", "he has a wedge in front",
+        "stoned by Cov11 at the 32", "the ball is loose!", "recovered by Off1"}},
       // Out of bounds: the play ends at the kick; the play's seconds count as possession but the
-      // clock does not run, no return is booked and the kick is not counted.
-      {"out of bounds, spot or 20: 81 - R(15)", 23, 0, 1, 79, "OFFENSE", 0, 480, 4, 0, 0, 0, 0, 0, 0, 1,
-       "HAR Pen-kick ob", "", {}, {"Boot with the kick", "..", "near the sideline", "out of bounds"}},
-      {"out of bounds, at the 35", 23, 1, 1, 65, "OFFENSE", 0, 480, 4, 0, 0, 0, 0, 0, 0, 1, "HAR Pen-kick ob", "", {},
-       {"Boot with the kick", "..", "near the sideline", "out of bounds"}},
-      {"out of bounds, at the 40", 23, 2, 1, 60, "OFFENSE", 0, 480, 4, 0, 0, 0, 0, 0, 0, 1, "HAR Pen-kick ob", "", {},
-       {"Boot with the kick", "..", "near the sideline", "out of bounds"}},
+      // clock does not run, no return is booked and the kick is not counted. One seed for the
+      // three placements.
+      {"out of bounds, spot or 20: 81 - R(15)", 335, 0, 1, 79, "OFFENSE", 0, 480, 8, 0, 0, 0, 0, 0, 0, 1,
+       "HAR Pen-kick ob", "", {}, {"here's the kick from Boot", "..", "towards the sideline", "out of bounds"}},
+      {"out of bounds, at the 35", 335, 1, 1, 65, "OFFENSE", 0, 480, 8, 0, 0, 0, 0, 0, 0, 1, "HAR Pen-kick ob", "", {},
+       {"here's the kick from Boot", "..", "towards the sideline", "out of bounds"}},
+      {"out of bounds, at the 40", 335, 2, 1, 60, "OFFENSE", 0, 480, 8, 0, 0, 0, 0, 0, 0, 1, "HAR Pen-kick ob", "", {},
+       {"here's the kick from Boot", "..", "towards the sideline", "out of bounds"}},
   };
-  for (const KickoffCase& c : cases) {
+  return cases;
+}
+
+// A short kicker (rated 30) so that kicks are fielded and returned; returners who fumble 40
+// times in 40 returns. Side 1 (Metro) receives at 8:00 of the second quarter.
+void PlayKickoff(KickoffGame& g, std::uint64_t seed, int kickObOption) {
+  World& w = *g.k;
+  g.rest.Seed(seed);
+  w.league.LeagueRules.PenaltyFrequency = 10;
+  w.league.LeagueRules.PenaltyOptions[11] = kickObOption;
+  w.sides[2].Players[kKickoffKicker].KickoffDistance = 30;
+  for (int r = 1; r <= 3; ++r) w.sides[1].StatLines[1][30 + r].Fumbles = 40;
+  RunKickoffPlay(w);
+}
+
+TEST(RunKickoffPlay, ReturnTouchdownFumblesAndKickOutOfBounds) {
+  for (const KickoffCase& c : KickoffCases()) {
     SCOPED_TRACE(c.What);
     KickoffGame g;
     World& w = *g.k;
-    g.rest.Seed(c.Seed);
-    w.league.LeagueRules.PenaltyFrequency = 10;
-    w.league.LeagueRules.PenaltyOptions[11] = c.KickObOption;
-    w.sides[2].Players[kKickoffKicker].KickoffDistance = 30;
-    for (int r = 1; r <= 3; ++r) w.sides[1].StatLines[1][30 + r].Fumbles = 40;
-    RunKickoffPlay(w);
+    PlayKickoff(g, c.Seed, c.KickObOption);
 
     const GameState& gs = w.game;
     EXPECT_EQ(w.play.OffenseSide, c.OffenseSide);
@@ -163,6 +176,60 @@ TEST(RunKickoffPlay, ReturnTouchdownFumblesAndKickOutOfBounds) {
     } else {
       EXPECT_EQ(gs.LogFlagLine[1], 0);
     }
+  }
+}
+
+// Whether a play ends the way a case does: whose ball it is and the next phase, the score,
+// whether the kick was returned, the returners' fumbles and lost fumbles, and the kicker's foul.
+bool EndsLikeCase(const World& w, const KickoffCase& c) {
+  return w.play.OffenseSide == c.OffenseSide && w.game.GameSituation == c.Situation && w.game.Score[1] == c.Score1 &&
+         w.sides[1].GameKickReturns == c.Returned && w.sides[1].FumblesToday == c.FumblesToday &&
+         w.sides[1].FumblesLostToday == c.FumblesLost && w.sides[2].PenaltiesToday == c.KickerPenalties;
+}
+
+// The figures of a play as a row of the case table.
+void PrintFigures(const World& w, std::uint64_t seed, int kickObOption) {
+  const GameState& gs = w.game;
+  const PlayerRatingsRecord& kicker = w.sides[2].PlayerRatings[kKickoffKicker];
+  const auto n = [](auto v) { return static_cast<long>(v); };
+  std::printf("  seed %llu: {\"\", %llu, %d, %ld, %ld, \"%s\", %ld, %ld, %ld, %ld, %ld, %ld, %ld, %ld, %ld, %ld, \"%s\", \"%s\",\n   {",
+              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed), kickObOption, n(w.play.OffenseSide),
+              n(w.play.YardsToGoal), gs.GameSituation.Str().c_str(), n(gs.Score[1]), n(gs.QuarterSecondsLeft),
+              n(w.league.TeamMisc[1].PossessionSeconds[3]), n(kicker.Kickoffs[3]), n(kicker.KickoffsReturned[3]),
+              n(kicker.KickoffReturnYardsAllowed[3]), n(kicker.KickoffYardage[3]), n(w.sides[1].FumblesToday),
+              n(w.sides[1].FumblesLostToday), n(w.sides[2].PenaltiesToday), gs.PlaySummaryLines[1].EntryText.GetRightTrimmed().c_str(),
+              gs.ScoringPlayCount > 0 ? std::string(gs.ScoringSummaryLines[1]).c_str() : "");
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 80; ++slot) {
+      const StatLine& l = w.sides[side].StatLines[3][slot];
+      if (l.Tackles + l.KickReturns + l.KickReturnYardage + l.KickReturnTouchdowns + l.Fumbles + l.FumblesRecovered +
+              l.ForcedFumbles + l.FumbleTouchdowns !=
+          0)
+        std::printf("{%d, %d, %ld, %ld, %ld, %ld, %ld, %ld, %ld}, ", side, slot, n(l.Tackles), n(l.KickReturns),
+                    n(l.KickReturnYardage), n(l.KickReturnTouchdowns), n(l.Fumbles), n(l.FumblesRecovered), n(l.ForcedFumbles));
+    }
+  std::printf("},\n   {");
+  for (int i = 1; i <= gs.PlayLog[1].LogLineCount; ++i) std::printf("\"%s\", ", gs.PlayLog[1].LogLines[i].GetRightTrimmed().c_str());
+  std::printf("}},\n");
+}
+
+// Finds, for each case, the first seeds whose play ends the way the case does and prints their
+// figures, for when a change of the kickoff's draws moves the cases. Run by hand:
+// --gtest_also_run_disabled_tests, with the seeds from KICKOFF_SEEDS_FROM (1 when unset).
+TEST(RunKickoffPlaySearch, DISABLED_FindSeeds) {
+  const char* fromText = std::getenv("KICKOFF_SEEDS_FROM");
+  const std::uint64_t from = fromText != nullptr ? std::strtoull(fromText, nullptr, 10) : 1;
+  for (const KickoffCase& c : KickoffCases()) {
+    std::printf("%s\n", c.What);
+    int found = 0;
+    for (std::uint64_t seed = from; seed < from + 5000 && found < 3; ++seed) {
+      KickoffGame g;
+      PlayKickoff(g, seed, c.KickObOption);
+      if (!EndsLikeCase(*g.k, c)) continue;
+      PrintFigures(*g.k, seed, c.KickObOption);
+      ++found;
+    }
+    std::fflush(stdout);
   }
 }
 

@@ -1,7 +1,8 @@
 // The kickoff played whole where the kick's length decides it (scripted draws of the distance
 // formula; the rest of the play draws from a seeded source): a touchback and a kick downed in
 // the end zone, with the next spot, the clock and the kicker's counters; onside kicks kept by
-// either team; and the test of the two-minute warning on a kickoff.
+// either team; the test of the two-minute warning on a kickoff; and the draws that send a kick
+// out of bounds, bounce it and head it for the sideline.
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,68 @@ TEST(RunKickoffPlay, SquibKickLength) {
     ASSERT_EQ(kicker.KickoffsReturned[3], 1);
     // The return ended at (yards gained - caught from the goal + 100), caught 35 + the kick.
     EXPECT_EQ(kicker.KickoffReturnYardsAllowed[3] + 100 - kicker.KickoffYardage[3] - 35, c.Yards);
+  }
+}
+
+// Whether the kick goes out of bounds, bounces and heads for the sideline. Every kick draws
+// the three kinds' out-of-bounds chances in one order, R(20) angle, R(35) squib, R(90) deep
+// (the onside kick too), and reads its own; a modern kicker's coin, a short kick, a league
+// without fouls or before 1995 keep it in bounds. Then the bounce and the sideline chances
+// (none for an onside kick); a kick out of bounds always heads for the sideline.
+TEST(DrawKickoffFlags, OutOfBoundsByKindThenBounceAndSideline) {
+  struct Case {
+    const char* What;
+    const char* Call;
+    int Yards, PenaltyFrequency, LeagueSeason;
+    std::vector<std::pair<long, long>> Draws;
+    const char* OutOfBounds;
+    int Bounced, Sideline;
+  };
+  // The kicker's season is 2015: R(20) of 15 or less makes him modern.
+  const std::vector<Case> cases = {
+      {"deep, its own R(90) of 1", "KICKDEEP", 60, 10, 2015,
+       {{20, 2}, {35, 2}, {90, 1}, {2, 2}, {20, 1}, {100, 3}, {100, 5}}, "Y", 0, 1},
+      {"deep, the angle and squib chances of 1 do not count", "KICKDEEP", 60, 10, 2015,
+       {{20, 1}, {35, 1}, {90, 2}, {2, 1}, {20, 20}, {100, 2}, {100, 4}}, "N", 1, 1},
+      {"deep, a modern kicker's coin keeps it in", "KICKDEEP", 60, 10, 2015,
+       {{20, 2}, {35, 2}, {90, 1}, {2, 1}, {20, 15}, {100, 3}, {100, 5}}, "N", 0, 0},
+      {"deep, the coin with a kicker not modern", "KICKDEEP", 60, 10, 2015,
+       {{20, 2}, {35, 2}, {90, 1}, {2, 1}, {20, 16}, {100, 50}, {100, 50}}, "Y", 0, 1},
+      {"deep, a league without fouls", "KICKDEEP", 60, 0, 2015,
+       {{20, 2}, {35, 2}, {90, 1}, {2, 2}, {20, 20}, {100, 50}, {100, 50}}, "N", 0, 0},
+      {"angle, its own R(20) of 1", "KICKANGLE", 60, 10, 2015,
+       {{20, 1}, {35, 2}, {90, 2}, {2, 2}, {20, 20}, {100, 6}, {100, 90}}, "Y", 0, 1},
+      {"angle, the squib and deep chances of 1 do not count", "KICKANGLE", 60, 10, 2015,
+       {{20, 2}, {35, 1}, {90, 1}, {2, 2}, {20, 20}, {100, 5}, {100, 35}}, "N", 1, 1},
+      {"angle, a kick of 29 yards", "KICKANGLE", 29, 10, 2015,
+       {{20, 1}, {35, 2}, {90, 2}, {2, 2}, {20, 20}, {100, 6}, {100, 36}}, "N", 0, 0},
+      {"squib, its own R(35) of 1", "KICKSQUIB", 40, 10, 2015,
+       {{20, 2}, {35, 1}, {90, 2}, {2, 2}, {20, 20}, {100, 91}, {100, 9}}, "Y", 0, 1},
+      {"squib, the angle and deep chances of 1 do not count", "KICKSQUIB", 40, 10, 2015,
+       {{20, 1}, {35, 2}, {90, 1}, {2, 2}, {20, 20}, {100, 90}, {100, 8}}, "N", 1, 1},
+      {"squib, a league of 1994", "KICKSQUIB", 40, 10, 1994,
+       {{20, 2}, {35, 1}, {90, 2}, {2, 2}, {20, 20}, {100, 91}, {100, 9}}, "N", 0, 0},
+      {"onside, every chance of 1: never out, no bounce or sideline draws", "KICKONSIDE", 40, 10, 2015,
+       {{20, 1}, {35, 1}, {90, 1}, {2, 2}, {20, 20}}, "N", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickWorld k(2015);
+    World& w = *k;
+    AddKickPlayer(w, 2, kKickoffKicker, "Boot", "K", "");
+    w.sides[2].KickoffKicker = kKickoffKicker;
+    w.play.OffenseSide = 1;
+    w.play.DefenseSide = 2;
+    w.play.OffensivePlayCall = c.Call;
+    w.kick.KickoffYards = c.Yards;
+    w.league.LeagueRules.PenaltyFrequency = c.PenaltyFrequency;
+    w.league.LeagueRules.SeasonYear = c.LeagueSeason;
+    k.UpToAll(c.Draws);
+    kicks::DrawKickoffFlags(w);
+    EXPECT_EQ(k.Draws.Remaining(), 0u);
+    EXPECT_EQ(w.kick.KickoffOutOfBounds, c.OutOfBounds);
+    EXPECT_EQ(w.kick.KickoffBounced, c.Bounced);
+    EXPECT_EQ(w.kick.KickoffToSideline, c.Sideline);
   }
 }
 

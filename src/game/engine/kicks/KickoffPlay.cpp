@@ -59,6 +59,34 @@ double KickoffCoverageTerm(World& w) {
   return c;
 }
 
+void DrawKickoffFlags(World& w) {
+  KickState& k = w.kick;
+  const LongCode& call = w.play.OffensivePlayCall;
+  const bool deep = call == "KICKDEEP", angle = call == "KICKANGLE", squib = call == "KICKSQUIB";
+  // The three kinds' chances are drawn on every kick, the onside kick's too, in this order;
+  // the kick reads the one of its own kind.
+  const bool angleOut = Draw(w, 20) == 1;
+  const bool squibOut = Draw(w, 35) == 1;
+  const bool deepOut = Draw(w, 90) == 1;
+  k.KickoffOutOfBounds = (angle && angleOut) || (squib && squibOut) || (deep && deepOut) ? "Y" : "N";
+  {
+    const bool coin = Draw(w, 2) == 1;
+    const int kicking = w.play.DefenseSide;
+    const bool modern = SeasonOf(Line(w, kicking, 1, w.sides[kicking].KickoffKicker)) >= Draw(w, 20) + 2000;
+    if (coin && modern) k.KickoffOutOfBounds = "N";
+  }
+  if (k.KickoffYards < 30 || w.league.LeagueRules.PenaltyFrequency == 0 || w.league.LeagueRules.SeasonYear < 1995)
+    k.KickoffOutOfBounds = "N";
+
+  if (call != "KICKONSIDE") {
+    const long bounce = Draw(w, 100);
+    if (bounce <= (deep ? 2 : (angle ? 5 : 90))) k.KickoffBounced = 1;
+    const long sideline = Draw(w, 100);
+    if (sideline <= (deep ? 4 : (angle ? 35 : 8))) k.KickoffToSideline = 1;
+    if (k.KickoffOutOfBounds == "Y") k.KickoffToSideline = 1;
+  }
+}
+
 }  // namespace kicks
 
 namespace {
@@ -263,30 +291,10 @@ void OpenAndKick(World& w) {
 bool DrawKickFlags(World& w) {
   KickState& k = w.kick;
   const LongCode& call = w.play.OffensivePlayCall;
-  const bool deep = call == "KICKDEEP", angle = call == "KICKANGLE", squib = call == "KICKSQUIB";
-  k.KickoffOutOfBounds = "N";
-  if (angle && Draw(w, 20) == 1) k.KickoffOutOfBounds = "Y";
-  if (squib && Draw(w, 35) == 1) k.KickoffOutOfBounds = "Y";
-  if (deep && Draw(w, 90) == 1) k.KickoffOutOfBounds = "Y";
-  {
-    const bool coin = Draw(w, 2) == 1;
-    const bool modern = SeasonOf(Line(w, Kicking(w), 1, KickerSlot(w))) >= Draw(w, 20) + 2000;
-    if (coin && modern) k.KickoffOutOfBounds = "N";
-  }
-  if (k.KickoffYards < 30 || w.league.LeagueRules.PenaltyFrequency == 0 || w.league.LeagueRules.SeasonYear < 1995)
-    k.KickoffOutOfBounds = "N";
-
   const int play = PlayIndex(w);
   w.game.PlayDefenseCallText[play] = KickCaption(call, k.KickToGoalLine, "Kick-Deep", "Kick-Angle", "Kick-Squib", "Kick-Onside");
   w.game.PlayOffenseCallText[play] = k.WatchOnside == "Y" ? "Watch Onside" : "Return";
-
-  if (call != "KICKONSIDE") {
-    const long bounce = Draw(w, 100);
-    if (bounce <= (deep ? 2 : (angle ? 5 : 90))) k.KickoffBounced = 1;
-    const long sideline = Draw(w, 100);
-    if (sideline <= (deep ? 4 : (angle ? 35 : 8))) k.KickoffToSideline = 1;
-    if (k.KickoffOutOfBounds == "Y") k.KickoffToSideline = 1;
-  }
+  DrawKickoffFlags(w);
   if (k.KickoffOutOfBounds != "Y") return false;
 
   WriteOutOfBoundsLines(w);

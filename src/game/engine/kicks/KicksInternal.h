@@ -34,6 +34,9 @@ int DrawOnsideRecoverer(World& w, bool kickingTeam);
 void DecideKickoffInjuries(World& w);
 // The expected return average of the fielded kick and its coverage term (step 7).
 double KickoffCoverageTerm(World& w);
+// Whether the kick goes out of bounds (KickoffOutOfBounds), bounces before it is fielded
+// (KickoffBounced) and heads for the sideline (KickoffToSideline).
+void DrawKickoffFlags(World& w);
 
 // --- Kickoff texts -----------------------------------------------------------------------
 
