@@ -919,6 +919,52 @@ TEST_F(OffensivePanel, KickButtonsOpenTheirListsInThePlayListBox) {
   }
 }
 
+// A kick button that opens its list first closes the list still open and the combination-pass
+// frame; the field-goal button drops the frame before its question about the time left, so a
+// No leaves the frame closed and the open list as it was; a beep leaves both.
+TEST_F(OffensivePanel, KickButtonsCloseTheOpenListAndTheComboFrameFirst) {
+  struct Case {
+    const char* What;
+    bool Punt;
+    int Quarter;
+    long Seconds;
+    int Theirs;
+    int Answer;  // to the question about the time left (0: none asked)
+    bool FrameLeft;
+    int ListsClosed;
+  };
+  const Case cases[] = {
+      {"the punt list", true, 2, 600, 0, 0, false, 1},
+      {"the field-goal list", false, 2, 600, 0, 0, false, 1},
+      {"the field goal refused for the time left", false, 4, 20, 0, MsgNo, false, 0},
+      {"the field goal that cannot help in overtime", false, 5, 600, 4, 0, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    prompt_ = ScriptedPrompter();
+    OffensivePanelForm& f = *panel_;
+    int closed = 0;
+    f.HideBoxScorePanel = [&closed] { ++closed; };
+    W().play.Quarter = c.Quarter;
+    W().game.QuarterSecondsLeft = c.Seconds;
+    W().play.Down = 4;
+    W().play.YardsToGoal = 30;
+    W().game.Score[1] = 0;
+    W().game.Score[2] = c.Theirs;
+    f.PuntCommand.Enabled = f.FgCommand.Enabled = true;
+    f.HurryCheck.Enabled = c.Answer != 0;
+    if (c.Answer != 0) prompt_.Expect(c.Answer);
+    f.PlayListBox.Visible = true;
+    f.ComboPassFrame.Visible = true;
+    if (c.Punt) f.PuntCommand_Click();
+    else f.FgCommand_Click();
+    EXPECT_EQ(f.ComboPassFrame.Visible, c.FrameLeft);
+    EXPECT_EQ(closed, c.ListsClosed);
+    EXPECT_TRUE(f.PlayListBox.Visible);
+    f.HideBoxScorePanel = nullptr;
+  }
+}
+
 // The punt list's header names the receiving side's return men: one deep with his longest
 // return or his touchdowns, two deep with both averages; a game plan's odd count reads as one.
 TEST_F(OffensivePanel, ThePuntListsHeaderNamesTheReturnMen) {
@@ -1407,6 +1453,58 @@ TEST_F(OffensivePanel, NoHuddleAndHurryLineUpAsTheLastPlay) {
   panel_->OffOption_Click(14);
   EXPECT_EQ(W().play.NoHuddle, "N");
   EXPECT_TRUE(panel_->OffensePlatoonList.Enabled);
+}
+
+// The options that move a player on the field (the quarterback's shotgun or pistol, the tight
+// end's side, the back's counter step) redraw the field and place the skill pictures again; the
+// shotgun and the pistol drop the I-formation through its list; the others leave the field.
+TEST_F(OffensivePanel, OptionsThatMoveAPlayerRedrawTheField) {
+  struct Case {
+    const char* What;
+    int Option;
+    int Special;  // set through the list before the click
+    int Redraws;  // the skill pictures placed again after the click
+    const char* Shotgun;
+    int Pistol;
+    int SpecialAfter;
+    int Beeps;
+  };
+  const Case cases[] = {
+      {"shotgun", 1, 0, 1, "Y", 0, 0, 0},
+      {"shotgun from the I-formation", 1, 1, 2, "Y", 0, 0, 0},
+      {"pistol", 3, 0, 1, "N", 1, 0, 0},
+      {"pistol from the I-formation", 3, 1, 2, "N", 1, 0, 0},
+      {"pistol under a direct snap", 3, 5, 0, "Y", 0, 5, 1},
+      {"strong side", 12, 0, 1, "N", 0, 0, 0},
+      {"run counter", 4, 0, 1, "N", 0, 0, 0},
+      {"motion", 8, 0, 0, "N", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    prompt_ = ScriptedPrompter();
+    PlayState& p = W().play;
+    OffensivePanelForm& f = *panel_;
+    p.SpecialFormation = 0;
+    p.ShotgunFlag = "N";
+    p.PistolFlag = 0;
+    p.StrongSide = "R";
+    f.ShowOffensivePlayCallingBox();
+    if (c.Special != 0) f.SpecialFormationsList_Click(c.Special);
+    ASSERT_EQ(p.SpecialFormation, c.Special);
+    if (c.Special != 5) p.ShotgunFlag = "N";
+    int redraws = 0;
+    f.SkillPicturesMoved = [&redraws] { ++redraws; };
+    const std::string strongBefore = p.StrongSide.Str();
+    f.OffOption_Click(c.Option);
+    f.SkillPicturesMoved = nullptr;
+    EXPECT_EQ(redraws, c.Redraws);
+    EXPECT_EQ(p.ShotgunFlag, c.Shotgun);
+    EXPECT_EQ(p.PistolFlag, c.Pistol);
+    EXPECT_EQ(p.SpecialFormation, c.SpecialAfter);
+    EXPECT_EQ(f.SpecialFormationsList.ListIndex, c.SpecialAfter);
+    EXPECT_EQ(prompt_.Beeps, c.Beeps);
+    EXPECT_EQ(p.StrongSide == strongBefore, c.Option != 12);
+  }
 }
 
 }  // namespace
