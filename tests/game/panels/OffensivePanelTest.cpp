@@ -1507,5 +1507,61 @@ TEST_F(OffensivePanel, OptionsThatMoveAPlayerRedrawTheField) {
   }
 }
 
+// The tempo boxes rebuild the panel: a hurry disables the specials, the combination pass and
+// the formation list and ends the slow tempo; the slow box unticks the hurry and opens them
+// again; unticking returns to the normal tempo. A hurry after a formation the list does not
+// hold takes formation 1 with the special formation a picked two-back formation would.
+TEST_F(OffensivePanel, TempoBoxesRebuildThePanel) {
+  enum Click { Hurry, Slow, NoSlow };
+  struct Case {
+    const char* What;
+    std::vector<Click> Clicks;
+    int LastFormation;
+    int Tempo;
+    bool HurryTicked, SlowTicked;
+    bool Open;  // "Specials", " Combo Pass" and the formation list enabled
+    int Special;
+  };
+  const Case cases[] = {
+      {"hurry", {Hurry}, 3, 1, true, false, false, 0},
+      {"slow after a hurry", {Hurry, Slow}, 3, 3, false, true, true, 0},
+      {"slow unticked", {Slow, NoSlow}, 3, 0, false, false, true, 0},
+      {"hurry after a formation outside the list", {Hurry}, 14, 1, true, false, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    prompt_ = ScriptedPrompter();
+    PlayState& p = W().play;
+    W().game.ClockStopped = "N";
+    W().game.DrivePlays = 3;
+    W().game.SavedRunoffOption = 0;
+    W().league.GamePlans[S(1).SideTeamNumber].DefaultTwoBackSet = 1;
+    p.OffensiveFormation = 3;
+    p.SpecialFormation = 0;
+    p.NoHuddle = "N";
+    p.OffenseTempo = 0;
+    p.InjuryLineupChanged = 0;
+    OffensivePanelForm& f = *panel_;
+    f.ShowOffensivePlayCallingBox();
+    ASSERT_TRUE(f.SpecialsPlayLabel.Enabled);
+    f.LastPlayOffenseFormation = c.LastFormation;
+    for (int slot = 1; slot <= 11; ++slot) f.LastPlayOffenseLineup[slot] = 0;
+    for (Click click : c.Clicks) {
+      if (click == Hurry) f.HurryCheck_Click(true);
+      if (click == Slow) f.SlowCheck_Click(true);
+      if (click == NoSlow) f.SlowCheck_Click(false);
+    }
+    EXPECT_EQ(p.OffenseTempo, c.Tempo);
+    EXPECT_EQ(W().game.SavedRunoffOption, c.Tempo);
+    EXPECT_EQ(f.HurryTicked, c.HurryTicked);
+    EXPECT_EQ(f.SlowTicked, c.SlowTicked);
+    EXPECT_EQ(f.SpecialsPlayLabel.Enabled, c.Open);
+    EXPECT_EQ(f.ComboPassLabel.Enabled, c.Open);
+    EXPECT_EQ(f.OffensePlatoonList.Enabled, c.Open);
+    EXPECT_EQ(p.SpecialFormation, c.Special);
+    EXPECT_TRUE(prompt_.Shown().empty());
+  }
+}
+
 }  // namespace
 }  // namespace tf::test

@@ -1275,11 +1275,15 @@ void OffensivePanelForm::HurryCheck_Click(bool ticked) {
   HurryTicked = ticked;
   if (!ticked && p.OffenseTempo == 1) p.OffenseTempo = 0;
   if (ticked) {
+    const bool lastOutsideList = LastPlayOffenseFormation < 1 || LastPlayOffenseFormation > 12;
     if (!RestoreLastPlayLineup()) {
       HurryTicked = false;
       Notify();
       return;
     }
+    // The last play's formation was none of the list's: formation 1 takes the special
+    // formation a picked formation would.
+    if (lastOutsideList) ResetSpecialFormation(false);
     // A three-back set takes its special formation from the game plan's full-house setting.
     const int base = MappedOffenseFormation(w_, p.OffenseSide);
     if (RunningBacks(w_, base) == 3) {
@@ -1291,6 +1295,8 @@ void OffensivePanelForm::HurryCheck_Click(bool ticked) {
     SlowTicked = false;
   }
   w_.game.SavedRunoffOption = p.OffenseTempo;
+  // The tempo decides the runoff shown, the formation list and the plays a hurry leaves.
+  ShowOffensivePlayCallingBox();
   RefreshOpenList();
   Notify();
 }
@@ -1303,6 +1309,10 @@ void OffensivePanelForm::SlowCheck_Click(bool ticked) {
     p.OffenseTempo = 3;
     HurryCheck_Click(false);
   }
+  // The tempo carries on to the next plays while the clock runs, as the hurry's does: a slow
+  // tempo unticked would otherwise come back at once with the panel's rebuild.
+  w_.game.SavedRunoffOption = p.OffenseTempo;
+  ShowOffensivePlayCallingBox();
   RefreshOpenList();
   Notify();
 }
