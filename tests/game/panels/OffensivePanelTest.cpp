@@ -1563,5 +1563,54 @@ TEST_F(OffensivePanel, TempoBoxesRebuildThePanel) {
   }
 }
 
+// The hard count is refused with a beep in a hurry-up or no-huddle series unless an injury
+// opened the lineup; taken, it asks whether to take the delay. After any option the "Lineups"
+// button follows the formation list.
+TEST_F(OffensivePanel, HardCountInAHurryOnlyAfterAnInjury) {
+  struct Case {
+    const char* What;
+    int Tempo;
+    const char* NoHuddle;
+    int Injury;
+    int Answer;  // to the delay question (0: refused with a beep)
+    int HardCount, TakeDelay;
+  };
+  const Case cases[] = {
+      {"normal tempo, delay taken", 0, "N", 0, MsgYes, 1, 1},
+      {"normal tempo, no delay", 0, "N", 0, MsgNo, 1, 0},
+      {"hurry", 1, "N", 0, 0, 0, 0},
+      {"no huddle", 0, "Y", 0, 0, 0, 0},
+      {"hurry after an injury", 1, "N", 1, MsgYes, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    prompt_ = ScriptedPrompter();
+    PlayState& p = W().play;
+    OffensivePanelForm& f = *panel_;
+    W().game.ClockStopped = "N";
+    p.HardCount = 0;
+    p.HardCountTakeDelay = 0;
+    p.OffenseTempo = c.Tempo;
+    p.NoHuddle = c.NoHuddle;
+    p.InjuryLineupChanged = c.Injury;
+    W().game.DrivePlays = 3;
+    W().game.SavedRunoffOption = c.Tempo;
+    f.ShowOffensivePlayCallingBox();  // the looks from the flags
+    ASSERT_EQ(p.OffenseTempo, c.Tempo);
+    ASSERT_FALSE(f.OptionOn(11));
+    f.OffOption[11].Enabled = true;
+    f.OffensePlatoonList.Enabled = false;
+    f.OffenseLineupCommand.Enabled = true;
+    if (c.Answer != 0) prompt_.Expect(c.Answer);
+    f.OffOption_Click(11);
+    EXPECT_EQ(prompt_.Beeps, c.Answer == 0 ? 1 : 0);
+    EXPECT_EQ(prompt_.Shown().size(), c.Answer == 0 ? 0u : 1u);
+    EXPECT_EQ(p.HardCount, c.HardCount);
+    EXPECT_EQ(p.HardCountTakeDelay, c.TakeDelay);
+    EXPECT_EQ(f.OptionOn(11), c.HardCount == 1);
+    EXPECT_EQ(f.OffenseLineupCommand.Enabled, c.Answer == 0);
+  }
+}
+
 }  // namespace
 }  // namespace tf::test

@@ -1247,7 +1247,8 @@ void OffensivePanelForm::OffOption_Click(int option) {
       SetOptionLook(14, !on);
       break;
     case 11:
-      if (p.OffenseTempo == 1 || p.NoHuddle == "Y") {
+      // No hard count in a hurry-up or no-huddle series, unless an injury opened the lineup.
+      if ((p.OffenseTempo == 1 || p.NoHuddle == "Y") && p.InjuryLineupChanged != 1) {
         w.services.Prompt->Beep();
         return;
       }
@@ -1266,6 +1267,7 @@ void OffensivePanelForm::OffOption_Click(int option) {
       break;
   }
   if (fieldChanged) RedrawField();
+  OffenseLineupCommand.Enabled = OffensePlatoonList.Enabled;
   RefreshOpenList();
   Notify();
 }
