@@ -419,8 +419,11 @@ void OffensivePanelWidget::mousePressEvent(QMouseEvent* event) {
   for (int i : {14, 11, 9, 6, 7}) {
     if (OffPixels(f.OffOption[i], inClock).contains(at)) return run([this, i] { panel_.OffOption_Click(i); });
   }
-  if (OffPixels(f.HurryCheck, inClock).contains(at)) return run([this] { panel_.HurryCheck_Click(!panel_.HurryTicked); });
-  if (OffPixels(f.SlowCheck, inClock).contains(at)) return run([this] { panel_.SlowCheck_Click(!panel_.SlowTicked); });
+  // The tempo boxes take a person's click only while the clock runs (the panel disables them).
+  if (f.HurryCheck.Enabled && OffPixels(f.HurryCheck, inClock).contains(at))
+    return run([this] { panel_.HurryCheck_Click(!panel_.HurryTicked); });
+  if (f.SlowCheck.Enabled && OffPixels(f.SlowCheck, inClock).contains(at))
+    return run([this] { panel_.SlowCheck_Click(!panel_.SlowTicked); });
   if (OffPixels(f.OffenseTimeoutCommand, inClock).contains(at)) return run([this] { form_.OffenseTimeoutCommand_Click(); });
   if (OffPixels(f.NoPlayCommand, inClock).contains(at)) return run([this] { panel_.NoPlayCommand_Click(); });
   if (OffPixels(f.OffenseComputerCommand).contains(at)) return run([this] { panel_.OffenseComputerCommand_Click(); });

@@ -919,6 +919,52 @@ TEST_F(OffensivePanel, KickButtonsOpenTheirListsInThePlayListBox) {
   }
 }
 
+// A kick button that opens its list first closes the list still open and the combination-pass
+// frame; the field-goal button drops the frame before its question about the time left, so a
+// No leaves the frame closed and the open list as it was; a beep leaves both.
+TEST_F(OffensivePanel, KickButtonsCloseTheOpenListAndTheComboFrameFirst) {
+  struct Case {
+    const char* What;
+    bool Punt;
+    int Quarter;
+    long Seconds;
+    int Theirs;
+    int Answer;  // to the question about the time left (0: none asked)
+    bool FrameLeft;
+    int ListsClosed;
+  };
+  const Case cases[] = {
+      {"the punt list", true, 2, 600, 0, 0, false, 1},
+      {"the field-goal list", false, 2, 600, 0, 0, false, 1},
+      {"the field goal refused for the time left", false, 4, 20, 0, MsgNo, false, 0},
+      {"the field goal that cannot help in overtime", false, 5, 600, 4, 0, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    prompt_ = ScriptedPrompter();
+    OffensivePanelForm& f = *panel_;
+    int closed = 0;
+    f.HideBoxScorePanel = [&closed] { ++closed; };
+    W().play.Quarter = c.Quarter;
+    W().game.QuarterSecondsLeft = c.Seconds;
+    W().play.Down = 4;
+    W().play.YardsToGoal = 30;
+    W().game.Score[1] = 0;
+    W().game.Score[2] = c.Theirs;
+    f.PuntCommand.Enabled = f.FgCommand.Enabled = true;
+    f.HurryCheck.Enabled = c.Answer != 0;
+    if (c.Answer != 0) prompt_.Expect(c.Answer);
+    f.PlayListBox.Visible = true;
+    f.ComboPassFrame.Visible = true;
+    if (c.Punt) f.PuntCommand_Click();
+    else f.FgCommand_Click();
+    EXPECT_EQ(f.ComboPassFrame.Visible, c.FrameLeft);
+    EXPECT_EQ(closed, c.ListsClosed);
+    EXPECT_TRUE(f.PlayListBox.Visible);
+    f.HideBoxScorePanel = nullptr;
+  }
+}
+
 // The punt list's header names the receiving side's return men: one deep with his longest
 // return or his touchdowns, two deep with both averages; a game plan's odd count reads as one.
 TEST_F(OffensivePanel, ThePuntListsHeaderNamesTheReturnMen) {
@@ -1407,6 +1453,163 @@ TEST_F(OffensivePanel, NoHuddleAndHurryLineUpAsTheLastPlay) {
   panel_->OffOption_Click(14);
   EXPECT_EQ(W().play.NoHuddle, "N");
   EXPECT_TRUE(panel_->OffensePlatoonList.Enabled);
+}
+
+// The options that move a player on the field (the quarterback's shotgun or pistol, the tight
+// end's side, the back's counter step) redraw the field and place the skill pictures again; the
+// shotgun and the pistol drop the I-formation through its list; the others leave the field.
+TEST_F(OffensivePanel, OptionsThatMoveAPlayerRedrawTheField) {
+  struct Case {
+    const char* What;
+    int Option;
+    int Special;  // set through the list before the click
+    int Redraws;  // the skill pictures placed again after the click
+    const char* Shotgun;
+    int Pistol;
+    int SpecialAfter;
+    int Beeps;
+  };
+  const Case cases[] = {
+      {"shotgun", 1, 0, 1, "Y", 0, 0, 0},
+      {"shotgun from the I-formation", 1, 1, 2, "Y", 0, 0, 0},
+      {"pistol", 3, 0, 1, "N", 1, 0, 0},
+      {"pistol from the I-formation", 3, 1, 2, "N", 1, 0, 0},
+      {"pistol under a direct snap", 3, 5, 0, "Y", 0, 5, 1},
+      {"strong side", 12, 0, 1, "N", 0, 0, 0},
+      {"run counter", 4, 0, 1, "N", 0, 0, 0},
+      {"motion", 8, 0, 0, "N", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    prompt_ = ScriptedPrompter();
+    PlayState& p = W().play;
+    OffensivePanelForm& f = *panel_;
+    p.SpecialFormation = 0;
+    p.ShotgunFlag = "N";
+    p.PistolFlag = 0;
+    p.StrongSide = "R";
+    f.ShowOffensivePlayCallingBox();
+    if (c.Special != 0) f.SpecialFormationsList_Click(c.Special);
+    ASSERT_EQ(p.SpecialFormation, c.Special);
+    if (c.Special != 5) p.ShotgunFlag = "N";
+    int redraws = 0;
+    f.SkillPicturesMoved = [&redraws] { ++redraws; };
+    const std::string strongBefore = p.StrongSide.Str();
+    f.OffOption_Click(c.Option);
+    f.SkillPicturesMoved = nullptr;
+    EXPECT_EQ(redraws, c.Redraws);
+    EXPECT_EQ(p.ShotgunFlag, c.Shotgun);
+    EXPECT_EQ(p.PistolFlag, c.Pistol);
+    EXPECT_EQ(p.SpecialFormation, c.SpecialAfter);
+    EXPECT_EQ(f.SpecialFormationsList.ListIndex, c.SpecialAfter);
+    EXPECT_EQ(prompt_.Beeps, c.Beeps);
+    EXPECT_EQ(p.StrongSide == strongBefore, c.Option != 12);
+  }
+}
+
+// The tempo boxes rebuild the panel: a hurry disables the specials, the combination pass and
+// the formation list and ends the slow tempo; the slow box unticks the hurry and opens them
+// again; unticking returns to the normal tempo. A hurry after a formation the list does not
+// hold takes formation 1 with the special formation a picked two-back formation would.
+TEST_F(OffensivePanel, TempoBoxesRebuildThePanel) {
+  enum Click { Hurry, Slow, NoSlow };
+  struct Case {
+    const char* What;
+    std::vector<Click> Clicks;
+    int LastFormation;
+    int Tempo;
+    bool HurryTicked, SlowTicked;
+    bool Open;  // "Specials", " Combo Pass" and the formation list enabled
+    int Special;
+  };
+  const Case cases[] = {
+      {"hurry", {Hurry}, 3, 1, true, false, false, 0},
+      {"slow after a hurry", {Hurry, Slow}, 3, 3, false, true, true, 0},
+      {"slow unticked", {Slow, NoSlow}, 3, 0, false, false, true, 0},
+      {"hurry after a formation outside the list", {Hurry}, 14, 1, true, false, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    prompt_ = ScriptedPrompter();
+    PlayState& p = W().play;
+    W().game.ClockStopped = "N";
+    W().game.DrivePlays = 3;
+    W().game.SavedRunoffOption = 0;
+    W().league.GamePlans[S(1).SideTeamNumber].DefaultTwoBackSet = 1;
+    p.OffensiveFormation = 3;
+    p.SpecialFormation = 0;
+    p.NoHuddle = "N";
+    p.OffenseTempo = 0;
+    p.InjuryLineupChanged = 0;
+    OffensivePanelForm& f = *panel_;
+    f.ShowOffensivePlayCallingBox();
+    ASSERT_TRUE(f.SpecialsPlayLabel.Enabled);
+    f.LastPlayOffenseFormation = c.LastFormation;
+    for (int slot = 1; slot <= 11; ++slot) f.LastPlayOffenseLineup[slot] = 0;
+    for (Click click : c.Clicks) {
+      if (click == Hurry) f.HurryCheck_Click(true);
+      if (click == Slow) f.SlowCheck_Click(true);
+      if (click == NoSlow) f.SlowCheck_Click(false);
+    }
+    EXPECT_EQ(p.OffenseTempo, c.Tempo);
+    EXPECT_EQ(W().game.SavedRunoffOption, c.Tempo);
+    EXPECT_EQ(f.HurryTicked, c.HurryTicked);
+    EXPECT_EQ(f.SlowTicked, c.SlowTicked);
+    EXPECT_EQ(f.SpecialsPlayLabel.Enabled, c.Open);
+    EXPECT_EQ(f.ComboPassLabel.Enabled, c.Open);
+    EXPECT_EQ(f.OffensePlatoonList.Enabled, c.Open);
+    EXPECT_EQ(p.SpecialFormation, c.Special);
+    EXPECT_TRUE(prompt_.Shown().empty());
+  }
+}
+
+// The hard count is refused with a beep in a hurry-up or no-huddle series unless an injury
+// opened the lineup; taken, it asks whether to take the delay. After any option the "Lineups"
+// button follows the formation list.
+TEST_F(OffensivePanel, HardCountInAHurryOnlyAfterAnInjury) {
+  struct Case {
+    const char* What;
+    int Tempo;
+    const char* NoHuddle;
+    int Injury;
+    int Answer;  // to the delay question (0: refused with a beep)
+    int HardCount, TakeDelay;
+  };
+  const Case cases[] = {
+      {"normal tempo, delay taken", 0, "N", 0, MsgYes, 1, 1},
+      {"normal tempo, no delay", 0, "N", 0, MsgNo, 1, 0},
+      {"hurry", 1, "N", 0, 0, 0, 0},
+      {"no huddle", 0, "Y", 0, 0, 0, 0},
+      {"hurry after an injury", 1, "N", 1, MsgYes, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    prompt_ = ScriptedPrompter();
+    PlayState& p = W().play;
+    OffensivePanelForm& f = *panel_;
+    W().game.ClockStopped = "N";
+    p.HardCount = 0;
+    p.HardCountTakeDelay = 0;
+    p.OffenseTempo = c.Tempo;
+    p.NoHuddle = c.NoHuddle;
+    p.InjuryLineupChanged = c.Injury;
+    W().game.DrivePlays = 3;
+    W().game.SavedRunoffOption = c.Tempo;
+    f.ShowOffensivePlayCallingBox();  // the looks from the flags
+    ASSERT_EQ(p.OffenseTempo, c.Tempo);
+    ASSERT_FALSE(f.OptionOn(11));
+    f.OffOption[11].Enabled = true;
+    f.OffensePlatoonList.Enabled = false;
+    f.OffenseLineupCommand.Enabled = true;
+    if (c.Answer != 0) prompt_.Expect(c.Answer);
+    f.OffOption_Click(11);
+    EXPECT_EQ(prompt_.Beeps, c.Answer == 0 ? 1 : 0);
+    EXPECT_EQ(prompt_.Shown().size(), c.Answer == 0 ? 0u : 1u);
+    EXPECT_EQ(p.HardCount, c.HardCount);
+    EXPECT_EQ(p.HardCountTakeDelay, c.TakeDelay);
+    EXPECT_EQ(f.OptionOn(11), c.HardCount == 1);
+    EXPECT_EQ(f.OffenseLineupCommand.Enabled, c.Answer == 0);
+  }
 }
 
 }  // namespace

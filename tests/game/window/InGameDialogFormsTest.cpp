@@ -332,6 +332,33 @@ TEST(SecondHalfForm, ChoosersAnswers) {
   }
 }
 
+// The client's second-half choice leaves its buttons disabled until the host hides the window;
+// the window is kept with the game window, so the next game's coin toss enables them again
+// (else the client could never choose a later game's second half).
+TEST(SecondHalfForm, TheNextCoinTossEnablesTheClientsChoiceAgain) {
+  DialogGame g;
+  World& w = *g.w;
+  SentKinds peer;
+  w.services.Peer = &peer;
+  w.sides[1].SideCoachType = "H";
+  w.sides[2].SideCoachType = "H";
+  w.net.InternetClientConnected = "Y";
+  w.net.InternetClientSide = 2;
+  w.game.SecondHalfChooser = 2;
+  g.host.Run.SecondHalf = [&](SecondHalfForm& f) { f.RECEIVECommand_Click(); };
+  w.services.View->ShowWindow(w, EngineWindow::SecondHalf);
+  EXPECT_EQ(peer.Kinds, std::vector<std::string>{"CLIENT-2ND-RECEIVE"});
+  EXPECT_FALSE(g.host.SecondHalf.RECEIVECommand.Enabled);
+  EXPECT_FALSE(g.host.SecondHalf.KICKCommand.Enabled);
+  w.services.View->HideWindow(w, EngineWindow::SecondHalf);  // the host's SECONDHALFHIDE
+  w.game.CoinTossWinner = 1;
+  w.game.TossLoserSide = 2;
+  w.screen.CoinTossChoiceSide = 1;
+  w.services.View->ShowWindow(w, EngineWindow::CoinToss);
+  EXPECT_TRUE(g.host.SecondHalf.RECEIVECommand.Enabled);
+  EXPECT_TRUE(g.host.SecondHalf.KICKCommand.Enabled);
+}
+
 // The second-half choice and the replay challenge show the chooser's and the challenger's logo
 // as the game window's scoreboard does: a usable picture, else none.
 TEST(SecondHalfForm, LogosOfTheChooserAndTheChallenger) {

@@ -309,6 +309,48 @@ class GameWindowBinding : public QObject {
     QCOMPARE(QString::fromStdString(panel.OffensePlayListMode), QStringLiteral("PLAYER"));
     QCOMPARE(panel.SelectedPlayerSlot, 4);
     w.program.BBsetup.OffensePlayCallList = 0;
+    panel.ClosePlayListBox();
+    // The shotgun moves the quarterback's box on the field at once.
+    GameWindowView view(w);
+    view.Attach(&form);
+    w.services.View = &view;
+    form.DisplayFieldPlayers();
+    window.Sync();
+    const SceneItem* qb = form.Field.Find("olab", 6);
+    QVERIFY(qb != nullptr);
+    const QPoint qbBefore(static_cast<int>(qb->Left), static_cast<int>(qb->Top));
+    const bool shotgunBefore = w.play.ShotgunFlag == "Y";
+    QTest::mouseClick(offence, Qt::LeftButton, {}, offence->ControlRect(panel.OffOption[1]).center());
+    window.Sync();
+    QCOMPARE(w.play.ShotgunFlag == "Y", !shotgunBefore);
+    qb = form.Field.Find("olab", 6);
+    QVERIFY(qb != nullptr);
+    QVERIFY(QPoint(static_cast<int>(qb->Left), static_cast<int>(qb->Top)) != qbBefore);
+    Keep(window, "GameWindow-offence-shotgun");
+    // The hurry-up box rebuilds the panel: the specials and the combination pass close with it;
+    // a stopped clock's box takes no click.
+    w.game.ClockStopped = "N";
+    form.SetFbPlayCallingBox();
+    window.Sync();
+    QVERIFY(panel.HurryCheck.Enabled);
+    QVERIFY(panel.SpecialsPlayLabel.Enabled);
+    QTest::mouseClick(offence, Qt::LeftButton, {}, offence->ClockControlRect(panel.HurryCheck).center());
+    window.Sync();
+    QVERIFY(panel.HurryTicked);
+    QVERIFY(!panel.SpecialsPlayLabel.Enabled);
+    QVERIFY(!panel.ComboPassLabel.Enabled);
+    Keep(window, "GameWindow-offence-hurry");
+    QTest::mouseClick(offence, Qt::LeftButton, {}, offence->ClockControlRect(panel.HurryCheck).center());
+    window.Sync();
+    QVERIFY(!panel.HurryTicked);
+    w.game.ClockStopped = "Y";
+    form.SetFbPlayCallingBox();
+    window.Sync();
+    QVERIFY(!panel.HurryCheck.Enabled);
+    QTest::mouseClick(offence, Qt::LeftButton, {}, offence->ClockControlRect(panel.HurryCheck).center());
+    QVERIFY(!panel.HurryTicked);
+    QCOMPARE(w.game.SavedRunoffOption, 0);  // the next plays keep the normal tempo
+    w.services.View = &w.services.HeadlessView;
   }
 
   // The audible window: the offence's logo and label over the accent line, the quarterback's

@@ -189,12 +189,13 @@ std::vector<std::string> PuntStrategyRows(World& w) {
   return rows;
 }
 
-bool FieldGoalCommandAllowed(World& w, bool clockRunning) {
+bool FieldGoalCommandAllowed(World& w, bool clockRunning, const std::function<void()>& beforeQuestion) {
   const PlayState& p = w.play;
   if (p.Quarter > 4 && w.game.Score[p.OffenseSide] + 3 < w.game.Score[p.DefenseSide]) {
     w.services.Prompt->Beep();
     return false;
   }
+  if (beforeQuestion) beforeQuestion();
   if (clockRunning && (p.Quarter == 2 || p.Quarter >= 4) && w.game.QuarterSecondsLeft <= 20) {
     const std::string question =
         "You may not have enough time to attempt a Field Goal unless you select Hurry!\n\nAttempt Field Goal?";

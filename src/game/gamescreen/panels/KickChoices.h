@@ -3,6 +3,7 @@
 // play-list box shows (a header and rows whose first ten characters name the call), their
 // buttons' guards, and the special formations with their checks.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ KickChoiceList ShowPuntChoices(World& w);
 std::vector<std::string> PuntStrategyRows(World& w);
 
 // The field-goal button: false in overtime when a field goal cannot help (a beep), or when
-// the person answers No to the question about the time left.
-bool FieldGoalCommandAllowed(World& w, bool clockRunning);
+// the person answers No to the question about the time left. `beforeQuestion` runs once the
+// overtime check has passed, before the question is asked.
+bool FieldGoalCommandAllowed(World& w, bool clockRunning, const std::function<void()>& beforeQuestion = {});
 // Fills the field-goal list: the kick with its chance and the three fakes.
 KickChoiceList ShowFieldGoalChoices(World& w);
 

@@ -618,6 +618,7 @@ void OffensivePanelForm::XPlayBoxCommand_Click() { ClosePlayListBox(); }
 void OffensivePanelForm::PuntCommand_Click() {
   if (!PuntCommand.Enabled || w_.narration.PlayShowBusy == 1) return;
   if (!PuntCommandAllowed(w_)) return;
+  ComboPassFrame.Visible = false;
   OffensePlayListMode = "PLAY";
   ShowKickList(ShowPuntChoices(w_), false);
 }
@@ -626,12 +627,15 @@ void OffensivePanelForm::FgCommand_Click() {
   if (!FgCommand.Enabled || w_.narration.PlayShowBusy == 1) return;
   if (NotThisMachinesTurn(w_)) return;
   // The clock runs while its tempo box may be ticked.
-  if (!FieldGoalCommandAllowed(w_, HurryCheck.Enabled)) return;
+  // The combination-pass frame goes before the question about the time left is asked.
+  if (!FieldGoalCommandAllowed(w_, HurryCheck.Enabled, [this] { ComboPassFrame.Visible = false; })) return;
   OffensePlayListMode = "PLAY";
   ShowKickList(ShowFieldGoalChoices(w_), true);
 }
 
 void OffensivePanelForm::ShowKickList(const KickChoiceList& list, bool fieldGoal) {
+  // A list still open (a player list with its chosen label reversed) is closed first.
+  ClosePlayListBox();
   PlaceKickListBox(fieldGoal);
   LoadListPhoto(w_.play.OffenseSide, list.Kicker, fieldGoal ? "KickerImage" : "PunterImage");
   PlayListLabel.Caption = list.Title;
@@ -1111,6 +1115,12 @@ void OffensivePanelForm::OffOption_Click(int option) {
   if (option < 1 || option > 16 || option == 10 || !OffOption[option].Enabled) return;
   if (PanelInternetGame(w) && w.net.InternetMyTurn == 0) return;
   const bool on = OptionOn(option);
+  // The I-formation goes through its list, which then shows "Split Backs" again.
+  const auto dropIFormation = [this, &p] {
+    if (p.SpecialFormation == 1) SpecialFormationsList_Click(0);
+  };
+  // The quarterback's place, the tight end's side and the back's first step show on the field.
+  bool fieldChanged = false;
   switch (option) {
     case 3:  // Pistol
       if (p.SpecialFormation == 7 || p.SpecialFormation == 9) {
@@ -1119,6 +1129,7 @@ void OffensivePanelForm::OffOption_Click(int option) {
         w.services.Prompt->Beep();
         return;
       }
+      if (p.ShotgunFlag == "N") dropIFormation();
       if (p.SpecialFormation > 3) {
         w.services.Prompt->Beep();
         return;
@@ -1126,12 +1137,14 @@ void OffensivePanelForm::OffOption_Click(int option) {
       p.PistolFlag = on ? 0 : 1;
       SetOptionLook(3, !on);
       if (!on) {
-        if (p.SpecialFormation == 1) p.SpecialFormation = 0;
+        dropIFormation();
         p.ShotgunFlag = "N";
         SetOptionLook(1, false);
       }
+      fieldChanged = true;
       break;
     case 1:  // Shotgun
+      if (p.ShotgunFlag == "N") dropIFormation();
       if (p.SpecialFormation == 7 || p.SpecialFormation == 9) {
         p.ShotgunFlag = "Y";
         p.PistolFlag = 0;
@@ -1141,10 +1154,11 @@ void OffensivePanelForm::OffOption_Click(int option) {
       p.ShotgunFlag = on ? "N" : "Y";
       SetOptionLook(1, !on);
       if (!on) {
-        if (p.SpecialFormation == 1) p.SpecialFormation = 0;
+        dropIFormation();
         p.PistolFlag = 0;
         SetOptionLook(3, false);
       }
+      fieldChanged = true;
       break;
     case 16:
       p.RoutePlusFlag = on ? 0 : 1;
@@ -1154,6 +1168,7 @@ void OffensivePanelForm::OffOption_Click(int option) {
       p.StrongSide = p.StrongSide == "R" ? "L" : "R";
       OffOption[12].Caption = p.StrongSide == "R" ? "Strong-L" : "Strong-R";
       OffOption[12].ToolTip = p.StrongSide == "R" ? "Currently Playing Strong Right" : "Currently Playing Strong Left";
+      fieldChanged = true;
       break;
     case 9:
       p.PlaySafe = on ? 0 : 1;
@@ -1207,6 +1222,7 @@ void OffensivePanelForm::OffOption_Click(int option) {
         p.PlayActionFlag = "N";
         SetOptionLook(2, false);
       }
+      fieldChanged = true;
       break;
     case 13:
       SetOptionLook(13, !on);
@@ -1231,7 +1247,8 @@ void OffensivePanelForm::OffOption_Click(int option) {
       SetOptionLook(14, !on);
       break;
     case 11:
-      if (p.OffenseTempo == 1 || p.NoHuddle == "Y") {
+      // No hard count in a hurry-up or no-huddle series, unless an injury opened the lineup.
+      if ((p.OffenseTempo == 1 || p.NoHuddle == "Y") && p.InjuryLineupChanged != 1) {
         w.services.Prompt->Beep();
         return;
       }
@@ -1249,6 +1266,8 @@ void OffensivePanelForm::OffOption_Click(int option) {
     default:
       break;
   }
+  if (fieldChanged) RedrawField();
+  OffenseLineupCommand.Enabled = OffensePlatoonList.Enabled;
   RefreshOpenList();
   Notify();
 }
@@ -1258,11 +1277,15 @@ void OffensivePanelForm::HurryCheck_Click(bool ticked) {
   HurryTicked = ticked;
   if (!ticked && p.OffenseTempo == 1) p.OffenseTempo = 0;
   if (ticked) {
+    const bool lastOutsideList = LastPlayOffenseFormation < 1 || LastPlayOffenseFormation > 12;
     if (!RestoreLastPlayLineup()) {
       HurryTicked = false;
       Notify();
       return;
     }
+    // The last play's formation was none of the list's: formation 1 takes the special
+    // formation a picked formation would.
+    if (lastOutsideList) ResetSpecialFormation(false);
     // A three-back set takes its special formation from the game plan's full-house setting.
     const int base = MappedOffenseFormation(w_, p.OffenseSide);
     if (RunningBacks(w_, base) == 3) {
@@ -1274,6 +1297,8 @@ void OffensivePanelForm::HurryCheck_Click(bool ticked) {
     SlowTicked = false;
   }
   w_.game.SavedRunoffOption = p.OffenseTempo;
+  // The tempo decides the runoff shown, the formation list and the plays a hurry leaves.
+  ShowOffensivePlayCallingBox();
   RefreshOpenList();
   Notify();
 }
@@ -1286,6 +1311,10 @@ void OffensivePanelForm::SlowCheck_Click(bool ticked) {
     p.OffenseTempo = 3;
     HurryCheck_Click(false);
   }
+  // The tempo carries on to the next plays while the clock runs, as the hurry's does: a slow
+  // tempo unticked would otherwise come back at once with the panel's rebuild.
+  w_.game.SavedRunoffOption = p.OffenseTempo;
+  ShowOffensivePlayCallingBox();
   RefreshOpenList();
   Notify();
 }

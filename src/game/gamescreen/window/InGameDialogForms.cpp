@@ -800,6 +800,11 @@ bool GameDialogHost::Show(EngineWindow window) {
   const bool person = IsHumanCoached(w_, 1) || IsHumanCoached(w_, 2);
   return WithDialog(window, [this, person](auto& form, auto& run) {
     if (!person) return;
+    // A game's coin toss gives the second-half choice its buttons again: the client disabled
+    // them when it sent an earlier game's choice, and the window is kept between games.
+    if constexpr (std::is_same_v<std::decay_t<decltype(form)>, CoinTossForm>) {
+      SecondHalf.RECEIVECommand.Enabled = SecondHalf.KICKCommand.Enabled = true;
+    }
     if (form.Visible) {
       // Only the coin toss's activation just reads the game (the others draw, send and
       // announce): shown again, it takes whose choice it is now.
