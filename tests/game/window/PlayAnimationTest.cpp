@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -827,6 +828,90 @@ TEST_F(AnimationSnap, PlaysThatAreNotAnimated) {
     }
     EXPECT_EQ(RestDrawn(), before) << c.name;  // nothing drawn
     TearDown();
+  }
+}
+
+// What the game window's field shows at each step of a replay: the boxes' colours and captions
+// and whether a first-down line is drawn, and the window's pointer.
+class ReplayWatch final : public AnimationCanvas {
+ public:
+  explicit ReplayWatch(GameForm& form) : form_(form), field_(MakeFieldAnimationCanvas(form)) {}
+  void BeginAnimation(const FieldScene& start) override { field_->BeginAnimation(start); }
+  void PaintStep(const AnimationStep& step) override {
+    field_->PaintStep(step);
+    Seen.push_back(Boxes(form_.Field));
+    FirstDownLine = FirstDownLine || form_.Field.Find("firstdown") != nullptr;
+    Hourglass = Hourglass && form_.Hourglass;
+  }
+  void EndAnimation() override { field_->EndAnimation(); }
+  // Each box's caption and colours, one line.
+  static std::string Boxes(const FieldScene& field) {
+    std::string text;
+    for (const char* kind : {"olab", "dlab"})
+      for (int s = 1; s <= 11; ++s)
+        if (const SceneItem* box = field.Find(kind, s))
+          text += std::string(kind) + std::to_string(s) + " '" + box->Text + "' " + std::to_string(box->Back) + "/" +
+                  std::to_string(box->Fore) + "\n";
+    return text;
+  }
+  std::vector<std::string> Seen;
+  bool FirstDownLine = false;
+  bool Hourglass = true;
+
+ private:
+  GameForm& form_;
+  std::unique_ptr<AnimationCanvas> field_;
+};
+
+// The replay shows the recorded play as it was drawn: after the ball has changed hands and the
+// field shows the next play, every replay (the second too) draws the boxes in the colours of
+// the side that had the ball and with the captions they had, without the next play's
+// first-down line, under the hourglass; the sides of the play now due are kept.
+TEST_F(AnimationSnap, TheReplayShowsTheRecordedPlay) {
+  World& w = W();
+  PlayState& p = w.play;
+  w.program.BBsetup.FieldLayout = 0;
+  w.program.BBsetup.ExpandFieldDuringVideo = 0;
+  GameForm form(w);
+  form.Form_Load();
+  form.DisplayFieldPlayers();
+  const std::string recorded = ReplayWatch::Boxes(form.Field);
+  p.PlayCategory = 1;
+  p.OffensivePlayCall = "DIVE";
+  p.YardsGained = 4;
+  p.BallCarrier = Offence(1);
+  Rest();
+  AnimatePlay(w);
+  ASSERT_GT(w.screen.ReplayFrameCount, 0);
+  w.narration.PlayShowBusy = 0;  // the play's showing ends
+  // The ball changes hands: the home side is on offence in another formation.
+  p.OffenseSide = 2;
+  p.DefenseSide = 1;
+  p.OffensiveFormation = 1;
+  p.DefensiveFormation = 1;
+  form.DisplayFieldPlayers();
+  ASSERT_NE(ReplayWatch::Boxes(form.Field), recorded);
+  ASSERT_NE(form.Field.Find("firstdown"), nullptr);
+  // The sides of the recorded play with the formations now called show other captions.
+  p.OffenseSide = 1;
+  p.DefenseSide = 2;
+  ASSERT_NE(ReplayWatch::Boxes(ComputeHorizontalField(w, FieldFrame{})), recorded);
+  p.OffenseSide = 2;
+  p.DefenseSide = 1;
+  for (int replay = 1; replay <= 2; ++replay) {
+    ReplayWatch watch(form);
+    AttachAnimationCanvas(w, &watch);
+    form.PreviousCommand_Click(1);
+    DetachAnimationCanvas(w, &watch);
+    ASSERT_FALSE(watch.Seen.empty()) << replay;
+    for (const std::string& seen : watch.Seen) ASSERT_EQ(seen, recorded) << "replay " << replay;
+    EXPECT_FALSE(watch.FirstDownLine) << replay;
+    EXPECT_TRUE(watch.Hourglass) << replay;
+    EXPECT_FALSE(form.Hourglass) << replay;
+    EXPECT_EQ(p.OffenseSide, 2) << replay;
+    EXPECT_EQ(p.DefenseSide, 1) << replay;
+    // The field shows the play now due again.
+    EXPECT_NE(form.Field.Find("firstdown"), nullptr) << replay;
   }
 }
 
