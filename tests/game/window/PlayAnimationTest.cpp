@@ -1550,5 +1550,46 @@ TEST_F(AnimationSnap, CaptionsFollowThePopUpChoice) {
   DetachAnimationCanvas(w, &canvas);
 }
 
+// The replay's pace: each recorded step waits ChalkboardSpeed x 0.4 x the stage factor of the
+// last frame drawn, rounded, with no test of the ball's flight or of the fiftieth frame; the
+// first step holds a second more and the end another second, at any speed.
+TEST_F(AnimationSnap, ReplayPacing) {
+  struct Case {
+    const char* name;
+    int speed;
+    int lastFrame;
+    bool flight;  // the last frame drawn was a flight frame
+    int pause;
+  };
+  const Case cases[] = {
+      {"speed 0: no pause but the holds", 0, 2, false, 0},
+      {"the first stages, twice as slow", 100, 2, false, 80},
+      {"a flight frame keeps its stage's factor", 100, 2, true, 80},
+      {"stage 3", 100, 3, false, 68},
+      {"stage 4, rounded", 55, 4, false, 31},
+      {"stage 5", 100, 5, false, 40},
+      {"stage 0", 100, 0, false, 40},
+      {"a later stage, faster", 100, 7, false, 32},
+      {"past the fiftieth frame too", 100, 55, false, 32},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    AnimationState& st = AnimationOf(w);
+    st.Replay.assign(3, AnimationStep{});
+    st.ReplayOffenseSide = 1;
+    st.ReplayDefenseSide = 2;
+    st.CurrentFrame = c.lastFrame;
+    if (c.flight) st.Plan.BallFlightFrame[c.lastFrame] = 1;
+    w.program.BBsetup.ChalkboardSpeed = static_cast<std::uint8_t>(c.speed);
+    PauseLog pacer;
+    w.services.Pace = &pacer;
+    ReplayLastPlay(w);
+    w.services.Pace = &w.services.HeadlessPace;
+    EXPECT_EQ(pacer.Pauses, (std::vector<int>{c.pause, 1000, c.pause, c.pause, 1000})) << c.name;
+    TearDown();
+  }
+}
+
 }  // namespace
 }  // namespace tf
