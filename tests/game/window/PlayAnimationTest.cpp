@@ -627,19 +627,26 @@ TEST_F(AnimationSnap, SidelineBend) {
     const char* name;
     double aim;
     int frames;
+    double lateral;  // of every frame before the bend
+    int runStart;    // the carrier's run downfield starts
     std::vector<double> lastLaterals;  // frames frames - 4 .. frames
   };
   const Case cases[] = {
-      {"a short run goes out only in its last frame", -3, 6, {0, 0, 0, 0, -27}},
-      {"a long run bends its last four frames", 3, 9, {13, 16, 21, 23, 27}},
+      {"a short run goes out only in its last frame", -3, 6, 0, 3, {0, 0, 0, 0, -27}},
+      {"a long run bends its last four frames", 3, 9, 0, 3, {13, 16, 21, 23, 27}},
+      // Beyond the sideline the frames of the run downfield come back to it (a yard beyond it
+      // on the negative side); those before the run's start stay.
+      {"frames beyond the sideline come back to it", 3, 9, 30, 3, {25, 25, 25, 25, 27}},
+      {"only from the run's start", 3, 9, 30, 7, {30, 30, 25, 25, 27}},
+      {"a yard beyond it on the negative side", -3, 9, -30, 3, {-26, -26, -26, -26, -27}},
   };
   for (const Case& c : cases) {
     AnimationPlan& a = Plan();
     a.AnimationFrameCount = c.frames;
     a.BallCarrierSlot = 1;
-    a.HandoffFrame = 3;
+    a.HandoffFrame = c.runStart;
     a.RunnerLateralTarget = c.aim;
-    for (int f = 1; f <= c.frames; ++f) a.OffensePathY[f][1] = 0;
+    for (int f = 1; f <= c.frames; ++f) a.OffensePathY[f][1] = c.lateral;
     PlanSidelineRun(W());
     for (int i = 0; i < 5; ++i)
       EXPECT_DOUBLE_EQ(a.OffensePathY[c.frames - 4 + i][1], c.lastLaterals[static_cast<std::size_t>(i)]) << c.name << " " << i;
