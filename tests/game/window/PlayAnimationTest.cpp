@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fixtures/Golden.h"
+#include "game/coach/CoachRules.h"
 #include "game/gamescreen/animation/PlayAnimation.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/FieldScene.h"
@@ -1270,6 +1271,51 @@ TEST_F(DefenderPaths, OfACompletedPass) {
          "a completed pass");
   EXPECT_EQ(a.HandoffFrame, 5);  // the run after the catch starts at the catch
   EXPECT_EQ(RestDrawn(), 159);
+}
+
+// The middle guard of a five-man line (slot 3) drops at the throw instead of rushing: only up
+// to the 1959 season, with the game plan's middle-guard option, on a "PASS" or "PREVENT" call.
+// Under the constant source a drop ends two yards deeper than the snap's step (1 yard), a rush
+// five yards in front of it.
+TEST_F(DefenderPaths, TheMiddleGuardDropsInTheOlderGame) {
+  struct Case {
+    const char* name;
+    int season;
+    int option;
+    const char* call;
+    double depth;  // slot 3 at the throw
+  };
+  const Case cases[] = {
+      {"a pass call in 1959", 1959, 1, "PASS", 3},
+      {"a prevent call in 1959", 1959, 1, "PREVENT", 3},
+      {"in 1960 he rushes", 1960, 1, "PASS", -4},
+      {"without the option he rushes", 1959, 0, "PASS", -4},
+      {"on a run call he rushes", 1959, 1, "RUN", -4},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Place();
+    World& w = W();
+    PlayState& p = w.play;
+    p.PlayCategory = 2;
+    p.PassResultCode = "X";
+    p.YardsGained = 0;
+    p.PassAirYards = 12;
+    w.game.DefensiveCall = c.call;
+    w.sides[2].SideTeamHeader.SeasonYear = c.season;
+    coach::PlanOfSide(w, 2).MiddleGuardOption = static_cast<std::uint8_t>(c.option);
+    AnimationPlan& a = Plan();
+    a.AnimationFrameCount = 6;
+    a.CatchFrame = 5;
+    a.BallCarrierSlot = 3;
+    Carrier(3, {2, 5, 8, 10, 12}, 10);
+    Rest();
+    PlanDefenseMoves(w);
+    EXPECT_DOUBLE_EQ(a.DefensePathX[2][3], 1) << c.name;
+    EXPECT_DOUBLE_EQ(a.DefensePathX[3][3], c.depth) << c.name;
+    EXPECT_DOUBLE_EQ(a.DefensePathX[3][4], -4) << c.name << ": the tackle beside him rushes";
+    TearDown();
+  }
 }
 
 // A fumble's return appended to a plan of five frames: the carrier (offence slot 1, a back
