@@ -66,14 +66,15 @@ class OverlapCatcher final : public AnimationCanvas {
   long best_ = 0;
 };
 
-// Hands each step to the game window's field and keeps the field of its `keep`th step.
+// Hands each step to the game window's field and keeps the field of its `keep`th step, or of
+// the last step of frame `frame`.
 class StepCatcher final : public AnimationCanvas {
  public:
-  StepCatcher(GameForm& form, int keep) : form_(form), field_(MakeFieldAnimationCanvas(form)), keep_(keep) {}
+  StepCatcher(GameForm& form, int keep, int frame = 0) : form_(form), field_(MakeFieldAnimationCanvas(form)), keep_(keep), frame_(frame) {}
   void BeginAnimation(const FieldScene& start) override { field_->BeginAnimation(start); }
   void PaintStep(const AnimationStep& step) override {
     field_->PaintStep(step);
-    if (++painted_ == keep_) Caught = form_.Field;
+    if (++painted_ == keep_ || (frame_ > 0 && step.Frame == frame_)) Caught = form_.Field;
   }
   void EndAnimation() override { field_->EndAnimation(); }
   FieldScene Caught;
@@ -82,6 +83,7 @@ class StepCatcher final : public AnimationCanvas {
   GameForm& form_;
   std::unique_ptr<AnimationCanvas> field_;
   int keep_;
+  int frame_;
   int painted_ = 0;
 };
 
@@ -218,6 +220,43 @@ class AnimationStacking : public QObject {
     };
     QVERIFY(save(now, "Animation-replay-field-now.png"));
     QVERIFY(save(replayed, "Animation-replay-step.png"));
+  }
+
+  // A fair catch: in the stage before the last the punt's tackler closes on the returner, who
+  // stands where he caught the ball, downfield of the line. The picture of that stage is kept.
+  void ThePuntsTacklerClosesOnAFairCatch() {
+    StackingSnap snap;
+    snap.Start();
+    World& w = snap.W();
+    PlayState& p = w.play;
+    SetUpDive(snap);
+    w.game.GameSituation = "PUNT";
+    p.PlayCategory = 3;
+    p.OffensivePlayCall = "PUNT";
+    p.SafetyFlag = "N";
+    w.kick.KickResult = "FC";
+    w.kick.PuntYards = 40;
+    w.kick.KickReturnYards = 0;
+    w.narration.SnapLineIndex = 2;
+    w.narration.KickLineIndex = 2;
+    GameForm form(w);
+    form.Form_Resize(16800, 12000);
+    form.Form_Load();
+    form.DisplayFieldPlayers();
+    const SceneItem* ball = form.Field.Find("ball");
+    QVERIFY(ball != nullptr);
+    const long line = ball->Left;
+    StepCatcher catcher(form, 0, 4);
+    AttachAnimationCanvas(w, &catcher);
+    AnimatePlay(w);
+    DetachAnimationCanvas(w, &catcher);
+    const int tackler = AnimationOf(w).Plan.TacklerSlot;
+    const SceneItem* box = catcher.Caught.Find("olab", tackler);
+    QVERIFY2(box != nullptr, "no step of the stage before the last");
+    // The visitors punt toward the right: the tackler is well downfield of the line.
+    QVERIFY2(box->Left > line + 3000, qPrintable(QStringLiteral("tackler %1 at %2, line %3").arg(tackler).arg(box->Left).arg(line)));
+    const QSize size(static_cast<int>(catcher.Caught.Width / 15), static_cast<int>(catcher.Caught.Height / 15));
+    QVERIFY(DrawField(catcher.Caught, size).save(PictureFolder() + QStringLiteral("/Animation-punt-fair-catch.png")));
   }
 };
 
