@@ -490,6 +490,8 @@ void ShowPlayByPlay(World& w) {
   GameState& g = w.game;
   const bool reviewing = Reviewing(w);
   n.PlayShowBusy = 1;
+  // A live play ends the last one's replay, animated or not (a past play's review keeps it).
+  if (!reviewing) w.screen.ReplayFrameCount = 0;
   n.DefenseSummaryText.clear();
   n.CallSummaryText.clear();
   if (AnnouncementsOn(w)) AnnounceSituation(w);

@@ -122,6 +122,31 @@ TEST(ShowPlayByPlay, APlaysFirstShowingEmptiesThePanel) {
   }
 }
 
+// A live play's showing ends the replay of the play before, whether or not it is animated
+// itself (with the chalkboard off nothing records it); a past play's review leaves the replay.
+TEST(ShowPlayByPlay, ALivePlayEndsTheLastPlaysReplay) {
+  struct Case {
+    const char* Name;
+    const char* Reviewing;
+    long Frames;
+  };
+  for (const Case& c : {Case{"LivePlay", "N", 0}, Case{"PastPlayReviewed", "Y", 46}}) {
+    SCOPED_TRACE(c.Name);
+    auto w = ShownWorld();
+    w->program.BBsetup.ChalkboardOn = 0;
+    w->screen.ReplayFrameCount = 46;
+    AppendLine(*w, "Brown up the middle");
+    w->play.PlayCategory = 1;
+    w->game.PlayCategories[1] = 1;
+    w->play.YardsGained = 5;
+    w->narration.ReviewingPastPlay = c.Reviewing;
+    w->narration.ReviewPlayNumber = 1;
+    ScriptedDraws r(*w, {{3, 2}});  // the home defence's loss test
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(w->screen.ReplayFrameCount, c.Frames);
+  }
+}
+
 // A hidden game played from the Scheduled Games window hands each play's lines to the window's
 // Live page: the window shown, two computer coaches, no game window, and the page's panel set
 // up for the game or the page itself shown.

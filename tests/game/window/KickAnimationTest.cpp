@@ -454,6 +454,39 @@ TEST_F(KickAnimation, PuntEndings) {
   EXPECT_DOUBLE_EQ(Plan().CrowdCheerFrames[3], 19);
 }
 
+// A punt whose returner does not run (a fair catch, out of bounds): the tackler (slot 4 under
+// the constant source) closes on where the returner stands, at the spot the ball came down and
+// on his own lateral, in the stage before the last; a return's tackler still meets the runner
+// halfway between his last two spots.
+TEST_F(KickAnimation, PuntTacklerClosesOnTheReturner) {
+  struct Case {
+    const char* name;
+    const char* result;
+    long returned;
+    int stage;
+    double depth;  // the tackler's, in that stage
+    bool onReturnerStart;
+    double lateral;  // when not on the returner's start lateral
+  };
+  const Case cases[] = {
+      {"a fair catch", "FC", 0, 4, 42, true, 0},
+      {"out of bounds", "OB", 0, 4, 42, true, 0},
+      {"a return of 14", "RET", 14, 9, 26.5, false, 0.4},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Punt(c.result, 40, c.returned);
+    const double start = Plan().DefensePathY[0][1];
+    Rest();
+    BuildPuntPaths(W());
+    const AnimationPlan& a = Plan();
+    ASSERT_EQ(a.TacklerSlot, 4) << c.name;
+    EXPECT_DOUBLE_EQ(a.OffensePathX[c.stage][4], c.depth) << c.name;
+    EXPECT_DOUBLE_EQ(a.OffensePathY[c.stage][4], c.onReturnerStart ? start : c.lateral) << c.name;
+    TearDown();
+  }
+}
+
 // Field goals and extra points: the stages from the narration's lines, the holder's spot by
 // era and kick line, the fumble stage, and the field goal's rush of a yard or two.
 TEST_F(KickAnimation, KickAtGoalSetUp) {

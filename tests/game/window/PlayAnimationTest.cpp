@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fixtures/Golden.h"
+#include "game/coach/CoachRules.h"
 #include "game/gamescreen/animation/PlayAnimation.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/FieldScene.h"
@@ -626,19 +628,26 @@ TEST_F(AnimationSnap, SidelineBend) {
     const char* name;
     double aim;
     int frames;
+    double lateral;  // of every frame before the bend
+    int runStart;    // the carrier's run downfield starts
     std::vector<double> lastLaterals;  // frames frames - 4 .. frames
   };
   const Case cases[] = {
-      {"a short run goes out only in its last frame", -3, 6, {0, 0, 0, 0, -27}},
-      {"a long run bends its last four frames", 3, 9, {13, 16, 21, 23, 27}},
+      {"a short run goes out only in its last frame", -3, 6, 0, 3, {0, 0, 0, 0, -27}},
+      {"a long run bends its last four frames", 3, 9, 0, 3, {13, 16, 21, 23, 27}},
+      // Beyond the sideline the frames of the run downfield come back to it (a yard beyond it
+      // on the negative side); those before the run's start stay.
+      {"frames beyond the sideline come back to it", 3, 9, 30, 3, {25, 25, 25, 25, 27}},
+      {"only from the run's start", 3, 9, 30, 7, {30, 30, 25, 25, 27}},
+      {"a yard beyond it on the negative side", -3, 9, -30, 3, {-26, -26, -26, -26, -27}},
   };
   for (const Case& c : cases) {
     AnimationPlan& a = Plan();
     a.AnimationFrameCount = c.frames;
     a.BallCarrierSlot = 1;
-    a.HandoffFrame = 3;
+    a.HandoffFrame = c.runStart;
     a.RunnerLateralTarget = c.aim;
-    for (int f = 1; f <= c.frames; ++f) a.OffensePathY[f][1] = 0;
+    for (int f = 1; f <= c.frames; ++f) a.OffensePathY[f][1] = c.lateral;
     PlanSidelineRun(W());
     for (int i = 0; i < 5; ++i)
       EXPECT_DOUBLE_EQ(a.OffensePathY[c.frames - 4 + i][1], c.lastLaterals[static_cast<std::size_t>(i)]) << c.name << " " << i;
@@ -827,6 +836,90 @@ TEST_F(AnimationSnap, PlaysThatAreNotAnimated) {
     }
     EXPECT_EQ(RestDrawn(), before) << c.name;  // nothing drawn
     TearDown();
+  }
+}
+
+// What the game window's field shows at each step of a replay: the boxes' colours and captions
+// and whether a first-down line is drawn, and the window's pointer.
+class ReplayWatch final : public AnimationCanvas {
+ public:
+  explicit ReplayWatch(GameForm& form) : form_(form), field_(MakeFieldAnimationCanvas(form)) {}
+  void BeginAnimation(const FieldScene& start) override { field_->BeginAnimation(start); }
+  void PaintStep(const AnimationStep& step) override {
+    field_->PaintStep(step);
+    Seen.push_back(Boxes(form_.Field));
+    FirstDownLine = FirstDownLine || form_.Field.Find("firstdown") != nullptr;
+    Hourglass = Hourglass && form_.Hourglass;
+  }
+  void EndAnimation() override { field_->EndAnimation(); }
+  // Each box's caption and colours, one line.
+  static std::string Boxes(const FieldScene& field) {
+    std::string text;
+    for (const char* kind : {"olab", "dlab"})
+      for (int s = 1; s <= 11; ++s)
+        if (const SceneItem* box = field.Find(kind, s))
+          text += std::string(kind) + std::to_string(s) + " '" + box->Text + "' " + std::to_string(box->Back) + "/" +
+                  std::to_string(box->Fore) + "\n";
+    return text;
+  }
+  std::vector<std::string> Seen;
+  bool FirstDownLine = false;
+  bool Hourglass = true;
+
+ private:
+  GameForm& form_;
+  std::unique_ptr<AnimationCanvas> field_;
+};
+
+// The replay shows the recorded play as it was drawn: after the ball has changed hands and the
+// field shows the next play, every replay (the second too) draws the boxes in the colours of
+// the side that had the ball and with the captions they had, without the next play's
+// first-down line, under the hourglass; the sides of the play now due are kept.
+TEST_F(AnimationSnap, TheReplayShowsTheRecordedPlay) {
+  World& w = W();
+  PlayState& p = w.play;
+  w.program.BBsetup.FieldLayout = 0;
+  w.program.BBsetup.ExpandFieldDuringVideo = 0;
+  GameForm form(w);
+  form.Form_Load();
+  form.DisplayFieldPlayers();
+  const std::string recorded = ReplayWatch::Boxes(form.Field);
+  p.PlayCategory = 1;
+  p.OffensivePlayCall = "DIVE";
+  p.YardsGained = 4;
+  p.BallCarrier = Offence(1);
+  Rest();
+  AnimatePlay(w);
+  ASSERT_GT(w.screen.ReplayFrameCount, 0);
+  w.narration.PlayShowBusy = 0;  // the play's showing ends
+  // The ball changes hands: the home side is on offence in another formation.
+  p.OffenseSide = 2;
+  p.DefenseSide = 1;
+  p.OffensiveFormation = 1;
+  p.DefensiveFormation = 1;
+  form.DisplayFieldPlayers();
+  ASSERT_NE(ReplayWatch::Boxes(form.Field), recorded);
+  ASSERT_NE(form.Field.Find("firstdown"), nullptr);
+  // The sides of the recorded play with the formations now called show other captions.
+  p.OffenseSide = 1;
+  p.DefenseSide = 2;
+  ASSERT_NE(ReplayWatch::Boxes(ComputeHorizontalField(w, FieldFrame{})), recorded);
+  p.OffenseSide = 2;
+  p.DefenseSide = 1;
+  for (int replay = 1; replay <= 2; ++replay) {
+    ReplayWatch watch(form);
+    AttachAnimationCanvas(w, &watch);
+    form.PreviousCommand_Click(1);
+    DetachAnimationCanvas(w, &watch);
+    ASSERT_FALSE(watch.Seen.empty()) << replay;
+    for (const std::string& seen : watch.Seen) ASSERT_EQ(seen, recorded) << "replay " << replay;
+    EXPECT_FALSE(watch.FirstDownLine) << replay;
+    EXPECT_TRUE(watch.Hourglass) << replay;
+    EXPECT_FALSE(form.Hourglass) << replay;
+    EXPECT_EQ(p.OffenseSide, 2) << replay;
+    EXPECT_EQ(p.DefenseSide, 1) << replay;
+    // The field shows the play now due again.
+    EXPECT_NE(form.Field.Find("firstdown"), nullptr) << replay;
   }
 }
 
@@ -1180,6 +1273,51 @@ TEST_F(DefenderPaths, OfACompletedPass) {
   EXPECT_EQ(RestDrawn(), 159);
 }
 
+// The middle guard of a five-man line (slot 3) drops at the throw instead of rushing: only up
+// to the 1959 season, with the game plan's middle-guard option, on a "PASS" or "PREVENT" call.
+// Under the constant source a drop ends two yards deeper than the snap's step (1 yard), a rush
+// five yards in front of it.
+TEST_F(DefenderPaths, TheMiddleGuardDropsInTheOlderGame) {
+  struct Case {
+    const char* name;
+    int season;
+    int option;
+    const char* call;
+    double depth;  // slot 3 at the throw
+  };
+  const Case cases[] = {
+      {"a pass call in 1959", 1959, 1, "PASS", 3},
+      {"a prevent call in 1959", 1959, 1, "PREVENT", 3},
+      {"in 1960 he rushes", 1960, 1, "PASS", -4},
+      {"without the option he rushes", 1959, 0, "PASS", -4},
+      {"on a run call he rushes", 1959, 1, "RUN", -4},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Place();
+    World& w = W();
+    PlayState& p = w.play;
+    p.PlayCategory = 2;
+    p.PassResultCode = "X";
+    p.YardsGained = 0;
+    p.PassAirYards = 12;
+    w.game.DefensiveCall = c.call;
+    w.sides[2].SideTeamHeader.SeasonYear = c.season;
+    coach::PlanOfSide(w, 2).MiddleGuardOption = static_cast<std::uint8_t>(c.option);
+    AnimationPlan& a = Plan();
+    a.AnimationFrameCount = 6;
+    a.CatchFrame = 5;
+    a.BallCarrierSlot = 3;
+    Carrier(3, {2, 5, 8, 10, 12}, 10);
+    Rest();
+    PlanDefenseMoves(w);
+    EXPECT_DOUBLE_EQ(a.DefensePathX[2][3], 1) << c.name;
+    EXPECT_DOUBLE_EQ(a.DefensePathX[3][3], c.depth) << c.name;
+    EXPECT_DOUBLE_EQ(a.DefensePathX[3][4], -4) << c.name << ": the tackle beside him rushes";
+    TearDown();
+  }
+}
+
 // A fumble's return appended to a plan of five frames: the carrier (offence slot 1, a back
 // who started at lateral 3, or the receiver of slot 3 at 13.5) holds the ball at his frame-5
 // spot. Every draw is scripted.
@@ -1463,6 +1601,47 @@ TEST_F(AnimationSnap, CaptionsFollowThePopUpChoice) {
   ShowCompletionCaption(w, start, now);
   EXPECT_EQ(canvas.Painted.size(), 2u);
   DetachAnimationCanvas(w, &canvas);
+}
+
+// The replay's pace: each recorded step waits ChalkboardSpeed x 0.4 x the stage factor of the
+// last frame drawn, rounded, with no test of the ball's flight or of the fiftieth frame; the
+// first step holds a second more and the end another second, at any speed.
+TEST_F(AnimationSnap, ReplayPacing) {
+  struct Case {
+    const char* name;
+    int speed;
+    int lastFrame;
+    bool flight;  // the last frame drawn was a flight frame
+    int pause;
+  };
+  const Case cases[] = {
+      {"speed 0: no pause but the holds", 0, 2, false, 0},
+      {"the first stages, twice as slow", 100, 2, false, 80},
+      {"a flight frame keeps its stage's factor", 100, 2, true, 80},
+      {"stage 3", 100, 3, false, 68},
+      {"stage 4, rounded", 55, 4, false, 31},
+      {"stage 5", 100, 5, false, 40},
+      {"stage 0", 100, 0, false, 40},
+      {"a later stage, faster", 100, 7, false, 32},
+      {"past the fiftieth frame too", 100, 55, false, 32},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    AnimationState& st = AnimationOf(w);
+    st.Replay.assign(3, AnimationStep{});
+    st.ReplayOffenseSide = 1;
+    st.ReplayDefenseSide = 2;
+    st.CurrentFrame = c.lastFrame;
+    if (c.flight) st.Plan.BallFlightFrame[c.lastFrame] = 1;
+    w.program.BBsetup.ChalkboardSpeed = static_cast<std::uint8_t>(c.speed);
+    PauseLog pacer;
+    w.services.Pace = &pacer;
+    ReplayLastPlay(w);
+    w.services.Pace = &w.services.HeadlessPace;
+    EXPECT_EQ(pacer.Pauses, (std::vector<int>{c.pause, 1000, c.pause, c.pause, 1000})) << c.name;
+    TearDown();
+  }
 }
 
 }  // namespace

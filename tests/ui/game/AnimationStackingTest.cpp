@@ -66,7 +66,59 @@ class OverlapCatcher final : public AnimationCanvas {
   long best_ = 0;
 };
 
+// Hands each step to the game window's field and keeps the field of its `keep`th step, or of
+// the last step of frame `frame`.
+class StepCatcher final : public AnimationCanvas {
+ public:
+  StepCatcher(GameForm& form, int keep, int frame = 0) : form_(form), field_(MakeFieldAnimationCanvas(form)), keep_(keep), frame_(frame) {}
+  void BeginAnimation(const FieldScene& start) override { field_->BeginAnimation(start); }
+  void PaintStep(const AnimationStep& step) override {
+    field_->PaintStep(step);
+    if (++painted_ == keep_ || (frame_ > 0 && step.Frame == frame_)) Caught = form_.Field;
+  }
+  void EndAnimation() override { field_->EndAnimation(); }
+  FieldScene Caught;
+
+ private:
+  GameForm& form_;
+  std::unique_ptr<AnimationCanvas> field_;
+  int keep_;
+  int frame_;
+  int painted_ = 0;
+};
+
 QString PictureFolder() { return qEnvironmentVariable("TF_SCREENSHOT_DIR", QStringLiteral(".")); }
+
+// The horizontal field, drawn fast and without pop-ups, and a 12-yard dive by the back in
+// slot 1 on which the middle linebacker makes the tackle.
+void SetUpDive(StackingSnap& snap) {
+  World& w = snap.W();
+  PlayState& p = w.play;
+  w.program.BBsetup.FieldLayout = 0;
+  w.program.BBsetup.ChalkboardSpeed = 0;
+  w.program.BBsetup.ExpandFieldDuringVideo = 0;
+  for (int i = 0; i < 5; ++i) w.program.BBsetup.PopUpResults[i] = 0;
+  p.PlayCategory = 1;
+  p.OffensivePlayCall = "DIVE";
+  p.CalledPlayCode = "DIVE";
+  p.PlayDirection = "";
+  p.PassResultCode = "";
+  p.TouchdownFlag = "N";
+  p.FumbleFlag = "N";
+  p.YardsGained = 12;
+  p.BallCarrier = snap.Offence(1);
+  p.CalledBallCarrier = p.BallCarrier;
+  p.BallCarrierSlot = 1;
+  p.Tackler = snap.Defence(6);
+}
+
+// A field at a fifteenth of its twips, as the window shows the reference field.
+QImage DrawField(const FieldScene& scene, QSize size) {
+  QImage picture(size, QImage::Format_RGB32);
+  QPainter painter(&picture);
+  FieldWidget::PaintScene(scene, painter, size);
+  return picture;
+}
 
 }  // namespace
 
@@ -78,24 +130,7 @@ class AnimationStacking : public QObject {
     StackingSnap snap;
     snap.Start();
     World& w = snap.W();
-    PlayState& p = w.play;
-    w.program.BBsetup.FieldLayout = 0;
-    w.program.BBsetup.ChalkboardSpeed = 0;
-    w.program.BBsetup.ExpandFieldDuringVideo = 0;
-    for (int i = 0; i < 5; ++i) w.program.BBsetup.PopUpResults[i] = 0;
-    // A 12-yard dive by the back in slot 1; the middle linebacker makes the tackle.
-    p.PlayCategory = 1;
-    p.OffensivePlayCall = "DIVE";
-    p.CalledPlayCode = "DIVE";
-    p.PlayDirection = "";
-    p.PassResultCode = "";
-    p.TouchdownFlag = "N";
-    p.FumbleFlag = "N";
-    p.YardsGained = 12;
-    p.BallCarrier = snap.Offence(1);
-    p.CalledBallCarrier = p.BallCarrier;
-    p.BallCarrierSlot = 1;
-    p.Tackler = snap.Defence(6);
+    SetUpDive(snap);
     GameForm form(w);
     form.Form_Resize(16800, 12000);
     form.Form_Load();
@@ -107,12 +142,7 @@ class AnimationStacking : public QObject {
     const FieldScene& field = catcher.Caught;
     // The pictures at a fifteenth of the twips, as the window shows the reference field.
     const QSize size(static_cast<int>(field.Width / 15), static_cast<int>(field.Height / 15));
-    const auto draw = [&size](const FieldScene& scene) {
-      QImage picture(size, QImage::Format_RGB32);
-      QPainter painter(&picture);
-      FieldWidget::PaintScene(scene, painter, size);
-      return picture;
-    };
+    const auto draw = [&size](const FieldScene& scene) { return DrawField(scene, size); };
     const QImage picture = draw(field);
     QVERIFY(picture.save(PictureFolder() + QStringLiteral("/Animation-carrier-over-defender.png")));
     // The carrier's box alone with what stands above it (the ball, the halo, the flag, the box
@@ -149,6 +179,84 @@ class AnimationStacking : public QObject {
     // Precondition: with the defender on top the overlap looks otherwise, so the comparison
     // above can tell the two orders apart.
     QVERIFY(differing(draw(defenderOnTop), carrier) > 0);
+  }
+
+  // The replay of a run after the ball has changed hands: the field of the play now due, and a
+  // step of the replay, which shows the recorded play's boxes in its offence's colours with
+  // their captions and no first-down line. Both pictures are kept to be looked at.
+  void TheReplayShowsTheRecordedPlay() {
+    StackingSnap snap;
+    snap.Start();
+    World& w = snap.W();
+    PlayState& p = w.play;
+    SetUpDive(snap);
+    GameForm form(w);
+    form.Form_Resize(16800, 12000);
+    form.Form_Load();
+    form.DisplayFieldPlayers();
+    const FieldScene before = form.Field;
+    AnimatePlay(w);
+    w.narration.PlayShowBusy = 0;
+    // The home side has the ball now, in another formation.
+    p.OffenseSide = 2;
+    p.DefenseSide = 1;
+    p.OffensiveFormation = 1;
+    p.DefensiveFormation = 1;
+    form.DisplayFieldPlayers();
+    const FieldScene now = form.Field;
+    StepCatcher catcher(form, 1);  // the recorded start
+    AttachAnimationCanvas(w, &catcher);
+    form.PreviousCommand_Click(1);
+    DetachAnimationCanvas(w, &catcher);
+    const FieldScene& replayed = catcher.Caught;
+    QVERIFY2(replayed.Find("olab", 1) != nullptr, "the replay drew no step");
+    QCOMPARE(replayed.Find("olab", 1)->Back, before.Find("olab", 1)->Back);
+    QCOMPARE(replayed.Find("olab", 7)->Text, before.Find("olab", 7)->Text);
+    QVERIFY(replayed.Find("firstdown") == nullptr);
+    QVERIFY(now.Find("firstdown") != nullptr);
+    const QSize size(static_cast<int>(now.Width / 15), static_cast<int>(now.Height / 15));
+    const auto save = [&size](const FieldScene& scene, const char* name) {
+      return DrawField(scene, size).save(PictureFolder() + QLatin1Char('/') + QLatin1String(name));
+    };
+    QVERIFY(save(now, "Animation-replay-field-now.png"));
+    QVERIFY(save(replayed, "Animation-replay-step.png"));
+  }
+
+  // A fair catch: in the stage before the last the punt's tackler closes on the returner, who
+  // stands where he caught the ball, downfield of the line. The picture of that stage is kept.
+  void ThePuntsTacklerClosesOnAFairCatch() {
+    StackingSnap snap;
+    snap.Start();
+    World& w = snap.W();
+    PlayState& p = w.play;
+    SetUpDive(snap);
+    w.game.GameSituation = "PUNT";
+    p.PlayCategory = 3;
+    p.OffensivePlayCall = "PUNT";
+    p.SafetyFlag = "N";
+    w.kick.KickResult = "FC";
+    w.kick.PuntYards = 40;
+    w.kick.KickReturnYards = 0;
+    w.narration.SnapLineIndex = 2;
+    w.narration.KickLineIndex = 2;
+    GameForm form(w);
+    form.Form_Resize(16800, 12000);
+    form.Form_Load();
+    form.DisplayFieldPlayers();
+    const SceneItem* ball = form.Field.Find("ball");
+    QVERIFY(ball != nullptr);
+    const long line = ball->Left;
+    StepCatcher catcher(form, 0, 4);
+    AttachAnimationCanvas(w, &catcher);
+    AnimatePlay(w);
+    DetachAnimationCanvas(w, &catcher);
+    const int tackler = AnimationOf(w).Plan.TacklerSlot;
+    const SceneItem* box = catcher.Caught.Find("olab", tackler);
+    QVERIFY2(box != nullptr, "no step of the stage before the last");
+    // The visitors punt toward the right: the tackler is well downfield of the line.
+    QVERIFY2(box->Left > line + 3000, qPrintable(QStringLiteral("tackler %1 at %2, line %3").arg(tackler).arg(box->Left).arg(line)));
+    const QSize size(static_cast<int>(catcher.Caught.Width / 15), static_cast<int>(catcher.Caught.Height / 15));
+    QVERIFY(DrawField(catcher.Caught, size).save(PictureFolder() + QStringLiteral("/Animation-punt-fair-catch.png")));
   }
 };
 

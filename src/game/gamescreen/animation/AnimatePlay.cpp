@@ -743,9 +743,12 @@ void AnimatePlay(World& w) {
   }
   CuesBegin(w);
   // 12. The starting position.
+  // The boxes' captions are taken once, for the replay: by then the field shows the next play.
   for (int s = 1; s <= 11; ++s) {
-    st.ReplayOffenseCaptions[s] = w.screen.OffenseBoxCaptions[s];
-    st.ReplayDefenseCaptions[s] = w.screen.DefenseBoxCaptions[s];
+    const SceneItem* o = start.Find("olab", s);
+    const SceneItem* b = start.Find("dlab", s);
+    st.ReplayOffenseCaptions[s] = o != nullptr ? o->Text : std::string();
+    st.ReplayDefenseCaptions[s] = b != nullptr ? b->Text : std::string();
   }
   RecordReplayFrame(d);
   w.narration.PlayShowBusy = 1;
@@ -871,8 +874,18 @@ void ReplayLastPlay(World& w) {
     p.OffenseSide = st.ReplayOffenseSide;
     p.DefenseSide = 3 - st.ReplayOffenseSide;
   }
-  // The boxes take the colours of the sides of the recorded play.
-  if (st.Canvas != nullptr) st.Canvas->BeginAnimation(ComputeHorizontalField(w, FieldFrame{}));
+  // The boxes take the colours of the sides of the recorded play and the captions they had;
+  // the first-down line of the play now due is not drawn.
+  if (st.Canvas != nullptr) {
+    FieldScene start = ComputeHorizontalField(w, FieldFrame{});
+    std::erase_if(start.Items, [](const SceneItem& item) { return item.Kind == "firstdown"; });
+    for (SceneItem& item : start.Items) {
+      if (item.Index < 1 || item.Index > 11) continue;
+      if (item.Kind == "olab") item.Text = st.ReplayOffenseCaptions[item.Index];
+      if (item.Kind == "dlab") item.Text = st.ReplayDefenseCaptions[item.Index];
+    }
+    st.Canvas->BeginAnimation(start);
+  }
   // The replay's pace: the stage factor of the last frame drawn, without the flight's rule.
   const int k = st.CurrentFrame;
   const double factor = k <= 0 || k == 5 ? 1 : k <= 2 ? 2 : k == 3 ? 1.7 : k == 4 ? 1.4 : 0.8;
@@ -883,10 +896,10 @@ void ReplayLastPlay(World& w) {
     if (f == 0) Pause(w, 1000);
   }
   Pause(w, 1000);
+  // The record keeps the sides it was drawn with, so a later replay, after the ball has changed
+  // hands, still shows the boxes in the colours of the side that had it.
   p.OffenseSide = keptOffence;
   p.DefenseSide = keptDefence;
-  st.ReplayOffenseSide = keptOffence;
-  st.ReplayDefenseSide = keptDefence;
   st.Running = false;
   if (st.Canvas != nullptr) st.Canvas->EndAnimation();
   w.services.View->RefreshGameScreen(w);

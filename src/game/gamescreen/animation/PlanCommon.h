@@ -24,6 +24,14 @@ inline bool InSet(const std::string& s, std::initializer_list<const char*> set) 
 
 inline AnimationPlan& PlanOf(World& w) { return AnimationOf(w).Plan; }
 
+// Where a player stands in stage f of a path column: its nearest planned cell at or before f
+// (a cell without a plan is a stage he does not move in); kNoPlan when none is planned.
+inline double AtOrBefore(const AnimationPlan::Path& path, int f, int s) {
+  for (int k = f; k >= 0; --k)
+    if (path[k][s] != kNoPlan) return path[k][s];
+  return kNoPlan;
+}
+
 // The offence's player in a slot of the called formation (0 none).
 int OffenceAt(const World& w, int slot);
 // The defence's player in a slot of the called formation (0 none).

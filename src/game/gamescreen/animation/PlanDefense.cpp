@@ -154,13 +154,6 @@ void ManCoverage(World& w, AnimationPlan& a, int r) {
   }
 }
 
-// The nearest defined cell of a path column at or before stage f (kNoPlan when none).
-double AtOrBefore(const AnimationPlan::Path& path, int f, int s) {
-  for (int k = f; k >= 0; --k)
-    if (path[k][s] != kNoPlan) return path[k][s];
-  return kNoPlan;
-}
-
 }  // namespace
 
 void PlanDefenseMoves(World& w) {

@@ -331,10 +331,17 @@ void PlanPunt(World& w, AnimationPlan& a, KickPath& OX, KickPath& OY, KickPath& 
     }
   }
   a.AnimationFrameCount = n;
-  // 6.10 The tackler closes on the returner.
+  // 6.10 The tackler closes on the returner: halfway between where the returner stands in the
+  // two stages before the last. A returner who does not move (a fair catch, a punt out of
+  // bounds) stands where he last was, so the tackler runs to him, not to the no-plan mark.
   if (n > 4) {
-    OX[n - 1][t] = (DX[n - 2][1] + DX[n - 1][1]) / 2;
-    OY[n - 1][t] = (DY[n - 2][1] + DY[n - 1][1]) / 2;
+    const auto midway = [](const KickPath& path, int f) {
+      const double a1 = AtOrBefore(path, f - 1, 1);
+      const double a2 = AtOrBefore(path, f, 1);
+      return a1 == kNoPlan || a2 == kNoPlan ? kNoPlan : (a1 + a2) / 2;
+    };
+    if (const double x = midway(DX, n - 1); x != kNoPlan) OX[n - 1][t] = x;
+    if (const double y = midway(DY, n - 1); y != kNoPlan) OY[n - 1][t] = y;
   }
   if (result == "RET" && p.TouchdownFlag != "Y") {
     OX[n][t] = DX[n][1] + 1;

@@ -90,6 +90,14 @@ void GameForm::AnimationBegin(const FieldScene& start) {
   PreviousCommand[1].Visible = false;
   DisplayFieldPlayers();
   for (int k = 1; k <= 6; ++k) Skill.SkillImage[k].Visible = false;
+  // The boxes carry the captions of the play drawn (a replay's are those it recorded), and a
+  // first-down line shows only where the play's start has one.
+  const bool firstDownLine = std::ranges::any_of(start.Items, [](const SceneItem& item) { return item.Kind == "firstdown"; });
+  if (!firstDownLine) std::erase_if(Field.Items, [](const SceneItem& item) { return item.Kind == "firstdown"; });
+  for (SceneItem& item : Field.Items)
+    if (item.Kind == "olab" || item.Kind == "dlab")
+      if (const SceneItem* own = start.Find(item.Kind, item.Index)) item.Text = own->Text;
+  Notify();
 }
 
 void GameForm::AnimationPaint(const AnimationStep& step) {

@@ -137,14 +137,18 @@ void GameForm::PreviousCommand_Click(int index) {
     if (w_.program.BBsetup.FieldLayout != 0 || w_.screen.ReplayFrameCount < 1) return;
     GameScreenState& s = w_.screen;
     s.ReplayInProgress = 1;
+    // The hourglass shows while the replay runs.
+    Hourglass = true;
     ExpandFieldForVideo(w_);
     ReplayLastPlay(w_);  // the play animation's recorded steps
     s.ReplayInProgress = 0;
+    Hourglass = false;
     // The replay puts back the situation its expansion kept, and the window's layout.
     if (s.ExpandedFieldActive == 1) {
       w_.game.GameSituation = s.SavedGameSituation;
       RestoreFieldAfterExpand(w_);
     }
+    Notify();
     return;
   }
   if (index != 0) return;
