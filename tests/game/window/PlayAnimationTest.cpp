@@ -363,7 +363,7 @@ TEST_F(AnimationSnap, RoutePaths) {
     p.BallCarrier = c.target ? Offence(c.slot) : Offence(4);
     Seed();
     Plan().BallCarrierSlot = c.target ? c.slot : 4;
-    AnimationOf(w).CalledTargetSlot = 4;
+    w.play.AnimationCalledTargetSlot = 4;
     for (const auto& [range, value] : c.draws) script_.PushUpTo(range, value);
     PlanReceiverRoute(w, c.slot);
     EXPECT_EQ(script_.Remaining(), 0u) << c.name;
@@ -374,7 +374,7 @@ TEST_F(AnimationSnap, RoutePaths) {
     }
     EXPECT_DOUBLE_EQ(Plan().RouteEndY[c.slot], c.points.back().y) << c.name;
     if (c.target) {
-      EXPECT_EQ(AnimationOf(w).TargetRouteLegs, c.legs) << c.name;
+      EXPECT_EQ(w.play.AnimationTargetRouteLegs, c.legs) << c.name;
     }
     TearDown();
   }
@@ -407,7 +407,7 @@ TEST_F(AnimationSnap, TheCheckDownRunsAHitch) {
     p.CalledBallCarrier = Offence(c.called);
     Seed();
     Plan().BallCarrierSlot = 3;
-    AnimationOf(w).CalledTargetSlot = c.called;
+    w.play.AnimationCalledTargetSlot = c.called;
     for (const auto& [range, value] : std::vector<std::pair<long, long>>{{100, 50}, {5, 2}, {3, 1}}) script_.PushUpTo(range, value);
     PlanReceiverRoute(w, 3);
     EXPECT_EQ(script_.Remaining(), 0u) << c.name;
@@ -454,7 +454,7 @@ TEST_F(AnimationSnap, PassThrowCatchAndRunAfterTheCatch) {
     Rest();
     AnimatePassPlay(w);
     const AnimationPlan& a = Plan();
-    EXPECT_EQ(AnimationOf(w).TargetRouteLegs, 2) << c.name;
+    EXPECT_EQ(w.play.AnimationTargetRouteLegs, 2) << c.name;
     EXPECT_EQ(a.AnimationFrameCount, c.frames) << c.name;
     EXPECT_EQ(a.CatchFrame, c.catchFrame) << c.name;
     EXPECT_EQ(a.BallFlightFrame[3], 1) << c.name;  // the throw in the route's last frame

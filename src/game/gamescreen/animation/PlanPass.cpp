@@ -168,7 +168,7 @@ void AnimatePassPlay(World& w) {
   const long pay = p.PassAirYards;
   // 1. The target and the called receiver.
   a.BallCarrierSlot = OffenceSlotOf(w, p.BallCarrier);
-  st.CalledTargetSlot = OffenceSlotOf(w, p.CalledBallCarrier);
+  w.play.AnimationCalledTargetSlot = OffenceSlotOf(w, p.CalledBallCarrier);
   const int t = a.BallCarrierSlot;
   // 2. The drop.
   a.AnimationFrameCount = 2;
@@ -218,7 +218,7 @@ void AnimatePassPlay(World& w) {
     bool stays = false;
     for (int j = 1; j <= 4; ++j)
       if (back && p.ExtraBlockerFlags[j] == 1 && p.PassBlockCandidates[j] == p.CalledBallCarrier) stays = true;
-    if (back && r != t && r != st.CalledTargetSlot) stays = true;
+    if (back && r != t && r != p.AnimationCalledTargetSlot) stays = true;
     if (p.QuarterbackIndex != OffenceAt(w, 6) && p.QuarterbackIndex == player) stays = true;
     if (r == 1 && p.CalledPlayCode == "FLEAFLKR") stays = true;
     if (!stays) {
@@ -251,7 +251,7 @@ void AnimatePassPlay(World& w) {
     a.AnimationFrameCount = 4;
   }
   // 10. The length follows the target's route.
-  a.AnimationFrameCount = std::clamp(st.TargetRouteLegs + a.AnimationFrameCount - 1, 1, kPathFrames - 20);
+  a.AnimationFrameCount = std::clamp(p.AnimationTargetRouteLegs + a.AnimationFrameCount - 1, 1, kPathFrames - 20);
   int n = a.AnimationFrameCount;
   // 11. Who holds the ball; a quarterback out of slot 6 takes the snap in the air.
   for (int f = 1; f <= n; ++f)
