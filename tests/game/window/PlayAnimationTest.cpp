@@ -208,9 +208,9 @@ TEST_F(AnimationSnap, TheAimOfTheRun) {
   }
 }
 
-// The run after the catch's sideways step: every draw scripted. Both bands are drawn before
-// the tests, whichever side the step takes; the middle band's step stands in near the middle,
-// and a wobble may come on top.
+// The run after the catch's sideways step: every draw scripted. The far band is drawn only
+// when the near test fails; the middle band's step stands in near the middle, and a wobble may
+// come on top.
 TEST(AfterCatchSideStep, BandsMiddleAndWobble) {
   struct Draw {
     long range;  // 0: a uniform draw
@@ -223,9 +223,12 @@ TEST(AfterCatchSideStep, BandsMiddleAndWobble) {
     double step;
   };
   const Case cases[] = {
-      {"right of the band: back toward the middle", 10, {{15, 5}, {15, 15}, {0, 0.5}, {4, 2}, {3, 2}}, -1.5},
-      {"far right, the middle band not taken", 20, {{15, 15}, {15, 1}, {0, 0.5}, {4, 1}, {3, 2}}, -1.5},
-      {"left of the band, then the middle band and a wobble", -10,
+      {"right of the near band: back toward the middle, the far band not drawn", 10, {{15, 5}, {0, 0.5}, {4, 2}, {3, 2}}, -1.5},
+      {"right of the near band, then the middle band", 10, {{15, 5}, {0, 0.5}, {4, 1}, {0, 0.75}, {3, 2}}, 1.5},
+      {"far right, the middle band not taken", 20, {{15, 15}, {0, 0.5}, {4, 1}, {3, 2}}, -1.5},
+      {"inside the near band on the right: the far band drawn, the middle band", 10,
+       {{15, 15}, {15, 5}, {0, 0.75}, {4, 3}, {3, 3}}, 1.5},
+      {"left of the far band, then the middle band and a wobble", -10,
        {{15, 15}, {15, 5}, {0, 0.5}, {4, 1}, {0, 0.25}, {3, 1}, {0, 0.5}, {0, 0.25}}, -0.75},
       {"inside both bands", 2, {{15, 15}, {15, 15}, {0, 0.75}, {4, 3}, {3, 3}}, 1.5},
   };

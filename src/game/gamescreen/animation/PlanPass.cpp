@@ -140,12 +140,8 @@ void Interception(World& w, AnimationPlan& a, int target) {
 double AfterCatchSideStep(double e, RandomSource& draws) {
   const auto rnd = [&draws](long n) { return RandomUpTo(draws, n); };
   double step = 0;
-  // Both bands are drawn before either test. Drawing the far band only when the near test
-  // fails makes the game's draws hang on the lateral the animation left, and a game taken up
-  // again in the window then parts from the same game played through.
-  const long nearBand = rnd(15), farBand = rnd(15);
-  if (e > nearBand + 1) step = -3 * draws.Uniform();
-  else if (e < -(farBand + 1)) step = 3 * draws.Uniform();
+  if (e > rnd(15) + 1) step = -3 * draws.Uniform();
+  else if (e < -(rnd(15) + 1)) step = 3 * draws.Uniform();
   else step = MiddleBandStep(draws);
   if (rnd(4) == 1 && std::fabs(e) <= 12) step = MiddleBandStep(draws);
   if (rnd(3) == 1) {
