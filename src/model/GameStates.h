@@ -616,6 +616,12 @@ struct PlayState {
   long PlayYards = 0;
   ShortCode PassResultCode;      // "C", "I", "X", "K", "R", "S" or ""
   ShortCode LastPassResultCode;
+  // What the shown play's animation leaves for the next one: the slot of the last pass's called
+  // receiver (a scramble's receivers run their routes by it) and the legs of the route the last
+  // target ran (a pass whose target runs none lasts as long). The next play's draws hang on
+  // them, so they are the game's, kept in a saved game, not the window's.
+  int AnimationCalledTargetSlot = 0;
+  int AnimationTargetRouteLegs = 0;
   ShortCode TouchdownFlag = "N";
   ShortCode SafetyFlag = "N";
   ShortCode FumbleFlag = "N";    // "N", "Y" to resolve, "O" kept by the offence, "D" lost

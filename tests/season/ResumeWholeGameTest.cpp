@@ -103,8 +103,8 @@ void PlayOn(World& w, const LeavePoint& leave = {}, GameForm* form = nullptr) {
   }
 }
 
-void StartGame(test::HeadlessGame& game) {
-  game.Prepare(kResumeSeed);
+void StartGame(test::HeadlessGame& game, std::uint64_t seed = kResumeSeed) {
+  game.Prepare(seed);
   game.World().sides[1].SideCoachType = "H";
   SetPlayBox(game.World());
 }
@@ -351,47 +351,64 @@ struct WindowedGame {
 // either side), as after the program was ended and started again. (Each game plays in a
 // league of its own: a league game's end writes the league's files, which the next game would
 // load.)
+//
+// Over several seeds, so that the animation's draws after the resume meet interceptions,
+// kickoffs in every period, catches with a run after and passes whose target runs no route
+// (whose length the last route run decides).
 TEST(ResumeWholeGame, InTheGameWindowEndsAsTheGamePlayedThrough) {
-  const test::LeagueFixture throughLeague;
-  WindowedGame through(throughLeague, kResumeSeed);
-  StartGame(*through.game);
-  PlayOn(through.w, {}, &through.form);
-  ASSERT_EQ(through.w.game.GameSituation, "GAMEDONE");
-  const GameEnd played = EndOf(through.w);
-
   enum class Run { SameTeamsPrepared, OtherTeamsPrepared, New };
   struct Case {
     int LeaveAfter;
     Run TakenUpIn;
   };
-  const Case cases[] = {
-      {10, Run::SameTeamsPrepared}, {60, Run::SameTeamsPrepared}, {120, Run::SameTeamsPrepared},
-      {60, Run::OtherTeamsPrepared}, {10, Run::New},              {120, Run::New},
+  struct Seeded {
+    std::uint64_t Seed;
+    std::vector<Case> Cases;
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(fmt::format("left after {} plays, run {}", c.LeaveAfter, static_cast<int>(c.TakenUpIn)));
-    const test::LeagueFixture league;
-    std::string saved;
-    {
-      WindowedGame left(league, kResumeSeed);
-      StartGame(*left.game);
-      PlayOn(left.w, AfterPlays(c.LeaveAfter), &left.form);
-      ASSERT_EQ(left.w.game.GameSituation, "OFFENSE");
-      ASSERT_TRUE(left.form.Form_QueryUnload());
-      saved = left.w.completion.BoxFileName;
+  const Seeded seeds[] = {
+      {kResumeSeed,
+       {{10, Run::SameTeamsPrepared},
+        {60, Run::SameTeamsPrepared},
+        {120, Run::SameTeamsPrepared},
+        {60, Run::OtherTeamsPrepared},
+        {10, Run::New},
+        {120, Run::New}}},
+      {3, {{30, Run::SameTeamsPrepared}, {90, Run::New}}},
+      {12, {{45, Run::OtherTeamsPrepared}, {100, Run::SameTeamsPrepared}}},
+      {25, {{20, Run::New}, {75, Run::SameTeamsPrepared}}},
+  };
+  for (const Seeded& seeded : seeds) {
+    const test::LeagueFixture throughLeague;
+    WindowedGame through(throughLeague, seeded.Seed);
+    StartGame(*through.game, seeded.Seed);
+    PlayOn(through.w, {}, &through.form);
+    ASSERT_EQ(through.w.game.GameSituation, "GAMEDONE") << "seed " << seeded.Seed;
+    const GameEnd played = EndOf(through.w);
+    for (const Case& c : seeded.Cases) {
+      SCOPED_TRACE(fmt::format("seed {}, left after {} plays, run {}", seeded.Seed, c.LeaveAfter, static_cast<int>(c.TakenUpIn)));
+      const test::LeagueFixture league;
+      std::string saved;
+      {
+        WindowedGame left(league, seeded.Seed);
+        StartGame(*left.game, seeded.Seed);
+        PlayOn(left.w, AfterPlays(c.LeaveAfter), &left.form);
+        ASSERT_EQ(left.w.game.GameSituation, "OFFENSE");
+        ASSERT_TRUE(left.form.Form_QueryUnload());
+        saved = left.w.completion.BoxFileName;
+      }
+      std::unique_ptr<WindowedGame> resumed;
+      switch (c.TakenUpIn) {
+        case Run::SameTeamsPrepared: resumed = std::make_unique<WindowedGame>(league, 99); break;
+        case Run::OtherTeamsPrepared: resumed = std::make_unique<WindowedGame>(league, 99, "E", 0, std::pair{3, 4}); break;
+        case Run::New: resumed = std::make_unique<WindowedGame>(league, WindowedGame::NewRun{}); break;
+      }
+      World& r = resumed->w;
+      const long activations = resumed->form.Activations;
+      ASSERT_EQ(ResumeSavedGame(r, [&] { r.completion.BoxFileName = saved; }), ResumeOutcome::Resumed);
+      EXPECT_EQ(resumed->form.Activations, activations + 1) << "the resume shows the window, which activates";
+      PlayOn(r, {}, &resumed->form);
+      EXPECT_EQ(FirstDifference(EndOf(r), played), "");
     }
-    std::unique_ptr<WindowedGame> resumed;
-    switch (c.TakenUpIn) {
-      case Run::SameTeamsPrepared: resumed = std::make_unique<WindowedGame>(league, 99); break;
-      case Run::OtherTeamsPrepared: resumed = std::make_unique<WindowedGame>(league, 99, "E", 0, std::pair{3, 4}); break;
-      case Run::New: resumed = std::make_unique<WindowedGame>(league, WindowedGame::NewRun{}); break;
-    }
-    World& r = resumed->w;
-    const long activations = resumed->form.Activations;
-    ASSERT_EQ(ResumeSavedGame(r, [&] { r.completion.BoxFileName = saved; }), ResumeOutcome::Resumed);
-    EXPECT_EQ(resumed->form.Activations, activations + 1) << "the resume shows the window, which activates";
-    PlayOn(r, {}, &resumed->form);
-    EXPECT_EQ(FirstDifference(EndOf(r), played), "");
   }
 }
 

@@ -369,11 +369,12 @@ bool CoveringAttempt(World& w, int s, const CoveringCall& c) {
     const long d4 = Draw(w, 3);
     if (!((i2 + i3 < i1 || d1 != 1) && (i2 + i3 < i1 + d2 || d3 != 1) && (i1 != 0 || d4 != 1))) return accepted;
   }
-  // 11. Acceptance tests.
-  if (c.Man && isCover) {
+  // 11. Acceptance tests. The cover defender's test holds its two draws in its condition, so
+  // every attempt that gets this far makes them, in man coverage or not.
+  {
     const long coin = Draw(w, 2);
     const long reach = Draw(w, 5);
-    if (!(IsLinebackerCode(pos) && coin == 1 && play.PassAirYardsExact > reach + 5)) {
+    if (c.Man && isCover && !(IsLinebackerCode(pos) && coin == 1 && play.PassAirYardsExact > reach + 5)) {
       if (W >= 10 * Uniform(w)) accepted = true;
       if (Draw(w, 100) == 1 && W > 0) accepted = true;
     }

@@ -147,14 +147,33 @@ TEST(DecideKickoffKind, LeaderSquibsAtTheEnd) {
   }
 }
 
+// The receivers watch for the onside kick late in the fourth period when the kickers trail;
+// both tests draw all their numbers in every period.
 TEST(DecideOnsideWatch, ReceiversWatchLateWhenTheKickersTrail) {
-  auto w = KickoffWorld(3, 8, 100);
-  ScriptedRandom r;
-  w->program.Random = &r;
-  Queue(r, {{60, 1}, {3, 2}, {900, 1}, {15, 1}});
-  DecideOnsideWatch(*w);
-  EXPECT_EQ(w->kick.WatchOnside, "Y");
-  EXPECT_EQ(r.Remaining(), 0u);
+  struct Case {
+    const char* What;
+    int Quarter;
+    long Left;
+    Draws Rolls;
+    const char* Watch;
+  };
+  const Case cases[] = {
+      {"fourth period, inside the late window", 4, 100, {{60, 1}, {3, 2}, {900, 1}, {15, 1}}, "Y"},
+      {"fourth period, past the window: the second test", 4, 150, {{60, 1}, {3, 1}, {900, 200}, {15, 5}}, "Y"},
+      {"fourth period, the second test short of the margin", 4, 150, {{60, 1}, {3, 1}, {900, 200}, {15, 4}}, "N"},
+      {"third period: neither test, every draw made", 3, 100, {{60, 60}, {3, 1}, {900, 900}, {15, 15}}, "N"},
+  };
+  for (const Case& c : cases) {
+    auto w = KickoffWorld(3, 8, c.Left);
+    w->play.Quarter = c.Quarter;
+    w->kick.WatchOnside = "N";
+    ScriptedRandom r;
+    w->program.Random = &r;
+    Queue(r, c.Rolls);
+    DecideOnsideWatch(*w);
+    EXPECT_EQ(w->kick.WatchOnside, c.Watch) << c.What;
+    EXPECT_EQ(r.Remaining(), 0u) << c.What;
+  }
 }
 
 TEST(DecideExtraPointOrTwo, KickOrGoForTwo) {

@@ -112,8 +112,8 @@ TEST(SituationSaves, RowsAndPlayLogRoundTrip) {
 
 // The game between plays that the box and the rows do not hold comes back whole: the lineups
 // of the moment, the special-teams jobs, the coverage tables, the last pass's people and
-// figures, the weather's picture and snow, the options a drive carries from play to play, a
-// blank injury kind as the empty byte. A block naming a roster slot or player the
+// figures, the weather's picture and snow, the options a drive carries from play to play, what
+// the last shown play's animation left for the next one's draws, a blank injury kind as the empty byte. A block naming a roster slot or player the
 // side does not have is outside input gone wrong: it
 // changes nothing, and a saved game without the block leaves the game as it stands.
 TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
@@ -154,6 +154,8 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     w->play.StayIn = 1;
     w->play.PlaySafe = 1;
     w->play.DefensiveStyle = "AGGRESSIVE";
+    w->play.AnimationCalledTargetSlot = 4;
+    w->play.AnimationTargetRouteLegs = 5;
     WriteSituationRows(*w, name);
     if (c.Written) WriteSituationContinuation(*w, name);
 
@@ -181,6 +183,8 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     EXPECT_EQ(r->play.StayIn, c.Restored ? 1 : 0) << c.What;
     EXPECT_EQ(r->play.PlaySafe, c.Restored ? 1 : 0) << c.What;
     EXPECT_EQ(r->play.DefensiveStyle, c.Restored ? "AGGRESSIVE" : "NORMAL") << c.What;
+    EXPECT_EQ(r->play.AnimationCalledTargetSlot, c.Restored ? 4 : 0) << c.What;
+    EXPECT_EQ(r->play.AnimationTargetRouteLegs, c.Restored ? 5 : 0) << c.What;
     EXPECT_EQ(r->sides[1].StatLines[3][4].GameInjuryKind.Raw()[0], c.Restored ? '\0' : ' ') << c.What;
   }
 }

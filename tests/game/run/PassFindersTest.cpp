@@ -210,6 +210,37 @@ TEST(FindDeflectingDefender, NobodyWithoutLinemenOrBlitzers) {
   EXPECT_EQ(pw->Random.Remaining(), 0u);
 }
 
+// One attempt of the interception finder in zone coverage, every draw in its order: the cover
+// defender's man-coverage test draws its two numbers whoever the candidate is and whatever the
+// coverage, then the zone tests accept the corner deep downfield.
+TEST(FindCoveringDefender, AZoneAttemptMakesEveryDraw) {
+  auto pw = MakePlayWorld();
+  World& w = pw->w();
+  PlayState& p = pw->play();
+  p.PlayCategory = 2;
+  p.OffensivePlayCall = "MEDIUM";
+  p.BallCarrier = PlayWorld::Offense(3);
+  p.CoverageType = "ZONE";
+  p.PassAirYards = 30;
+  p.PassAirYardsExact = 30;
+  p.InterceptionDepth = 30;
+  StatLine& corner = pw->def().StatLines[1][PlayWorld::Defense(8)];
+  corner.Interceptions = 5;
+  pw->R(11, 8)                                                   // the corner's slot
+      .R(2, 2)                                                   // the spy's coin
+      .R(2, 2)                                                   // a ball deflected at the line
+      .R(4, 4).R(2, 1)                                           // replay balance (no replay games)
+      .R(10, 1).R(10, 1).R(5, 1).R(10, 1).R(5, 1).R(10, 1)       // this game's interceptions
+      .R(100, 1).R(3, 1).R(3, 1).R(3, 1).R(3, 1)                 // deflected passes, replay totals
+      .R(2, 1).R(5, 1)                                           // the cover defender's test
+      .R(4, 2).R(10, 1).U(0)                                     // zone: a back deep downfield
+      .R(10, 1).R(2, 1).R(5, 1).U(0).R(5, 1).U(0.5);             // a back who covers nobody
+  FindCoveringDefender(w);
+  EXPECT_EQ(p.CoveringDefender, PlayWorld::Defense(8));
+  EXPECT_EQ(pw->Random.Remaining(), 0u);
+  EXPECT_EQ(p.ManCoveragePlays, 0);
+}
+
 // Nobody can intercept (every defender blitzes): after 9999 attempts the receiver's cover
 // defender is credited, or the defender of slot 11 when nobody covers him.
 TEST(FindCoveringDefender, FallbackAfterEveryAttemptFails) {

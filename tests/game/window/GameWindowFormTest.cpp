@@ -1505,13 +1505,14 @@ void WatchToTheEnd(GameForm& form, World& w, ManualFormClock& clock, bool pauseO
   EXPECT_EQ(tossOfferedAgain, std::vector<std::string>{}) << "the coin toss belongs to the opening alone";
 }
 
-// The headless game of seed 11 and the same game prepared on a game window that has had its
-// first activation, on a clock the test drives.
+// The headless game of a seed (11 unless told) and the same game prepared on a game window that
+// has had its first activation, on a clock the test drives.
 struct WatchedWindowGame {
-  WatchedWindowGame() {
+  explicit WatchedWindowGame(std::uint64_t seed = 11)
+      : headless{League(), {.Seed = seed, .DisplayOn = true}}, watched{League(), {.Seed = seed, .DisplayOn = true}} {
     headless.Play();
     Expected = test::GameDigest(headless.World());
-    watched.Prepare(11);
+    watched.Prepare(seed);
     w.services.Prompt = &prompts;
     w.services.Clock = &clock;
     view.Attach(&form);
@@ -1520,8 +1521,8 @@ struct WatchedWindowGame {
     form.Form_Activate();
   }
   ~WatchedWindowGame() { w.services.View = &w.services.HeadlessView; }
-  test::HeadlessGame headless{League(), {.Seed = 11, .DisplayOn = true}};
-  test::HeadlessGame watched{League(), {.Seed = 11, .DisplayOn = true}};
+  test::HeadlessGame headless;
+  test::HeadlessGame watched;
   World& w = watched.World();
   std::uint64_t Expected = 0;
   NoPrompts prompts;
@@ -1530,19 +1531,24 @@ struct WatchedWindowGame {
   GameWindowView view{w};
 };
 
+// Over several seeds, so that the animation's draws meet interceptions, kickoffs in every
+// period and catches with a run after.
 TEST(WatchedGame, PlaysToTheEndAsTheHeadlessGameDoes) {
-  WatchedWindowGame game;
-  World& w = game.w;
-  GameForm& form = game.form;
-  WatchToTheEnd(form, w, game.clock, true);
-  EXPECT_EQ(w.game.GameSituation, "GAMEDONE")
-      << "plays " << w.game.PlayCount << " started " << w.game.GameStarted << " in progress " << w.game.GameInProgress
-      << " button " << form.SpectatorPauseCommand.Caption << " panel " << form.SpectatorPicture.Visible << " coaches "
-      << w.sides[1].SideCoachType << w.sides[2].SideCoachType << " skipped " << form.SkippedTicks << " busy "
-      << w.narration.PlayShowBusy << " step " << w.game.SpectatorStepTaken << " over " << w.game.GameOverFlag
-      << " skip " << w.game.SkipGameDisplay << " speed " << w.program.BBsetup.CompVsCompSpeed.Get();
-  EXPECT_EQ(test::GameDigest(w), game.Expected);
-  EXPECT_FALSE(form.SpectatorPicture.Visible);
+  for (const std::uint64_t seed : {11, 3, 12, 25, 40}) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    WatchedWindowGame game(seed);
+    World& w = game.w;
+    GameForm& form = game.form;
+    WatchToTheEnd(form, w, game.clock, true);
+    EXPECT_EQ(w.game.GameSituation, "GAMEDONE")
+        << "plays " << w.game.PlayCount << " started " << w.game.GameStarted << " in progress " << w.game.GameInProgress
+        << " button " << form.SpectatorPauseCommand.Caption << " panel " << form.SpectatorPicture.Visible << " coaches "
+        << w.sides[1].SideCoachType << w.sides[2].SideCoachType << " skipped " << form.SkippedTicks << " busy "
+        << w.narration.PlayShowBusy << " step " << w.game.SpectatorStepTaken << " over " << w.game.GameOverFlag
+        << " skip " << w.game.SkipGameDisplay << " speed " << w.program.BBsetup.CompVsCompSpeed.Get();
+    EXPECT_EQ(test::GameDigest(w), game.Expected);
+    EXPECT_FALSE(form.SpectatorPicture.Visible);
+  }
 }
 
 // The watched game waits while a window opened over it shows (the roster window, the player

@@ -210,9 +210,9 @@ TEST_F(AnimationSnap, TheAimOfTheRun) {
   }
 }
 
-// The run after the catch's sideways step: every draw scripted. Both bands are drawn before
-// the tests, whichever side the step takes; the middle band's step stands in near the middle,
-// and a wobble may come on top.
+// The run after the catch's sideways step: every draw scripted. The far band is drawn only
+// when the near test fails; the middle band's step stands in near the middle, and a wobble may
+// come on top.
 TEST(AfterCatchSideStep, BandsMiddleAndWobble) {
   struct Draw {
     long range;  // 0: a uniform draw
@@ -225,9 +225,12 @@ TEST(AfterCatchSideStep, BandsMiddleAndWobble) {
     double step;
   };
   const Case cases[] = {
-      {"right of the band: back toward the middle", 10, {{15, 5}, {15, 15}, {0, 0.5}, {4, 2}, {3, 2}}, -1.5},
-      {"far right, the middle band not taken", 20, {{15, 15}, {15, 1}, {0, 0.5}, {4, 1}, {3, 2}}, -1.5},
-      {"left of the band, then the middle band and a wobble", -10,
+      {"right of the near band: back toward the middle, the far band not drawn", 10, {{15, 5}, {0, 0.5}, {4, 2}, {3, 2}}, -1.5},
+      {"right of the near band, then the middle band", 10, {{15, 5}, {0, 0.5}, {4, 1}, {0, 0.75}, {3, 2}}, 1.5},
+      {"far right, the middle band not taken", 20, {{15, 15}, {0, 0.5}, {4, 1}, {3, 2}}, -1.5},
+      {"inside the near band on the right: the far band drawn, the middle band", 10,
+       {{15, 15}, {15, 5}, {0, 0.75}, {4, 3}, {3, 3}}, 1.5},
+      {"left of the far band, then the middle band and a wobble", -10,
        {{15, 15}, {15, 5}, {0, 0.5}, {4, 1}, {0, 0.25}, {3, 1}, {0, 0.5}, {0, 0.25}}, -0.75},
       {"inside both bands", 2, {{15, 15}, {15, 15}, {0, 0.75}, {4, 3}, {3, 3}}, 1.5},
   };
@@ -365,7 +368,7 @@ TEST_F(AnimationSnap, RoutePaths) {
     p.BallCarrier = c.target ? Offence(c.slot) : Offence(4);
     Seed();
     Plan().BallCarrierSlot = c.target ? c.slot : 4;
-    AnimationOf(w).CalledTargetSlot = 4;
+    w.play.AnimationCalledTargetSlot = 4;
     for (const auto& [range, value] : c.draws) script_.PushUpTo(range, value);
     PlanReceiverRoute(w, c.slot);
     EXPECT_EQ(script_.Remaining(), 0u) << c.name;
@@ -376,7 +379,7 @@ TEST_F(AnimationSnap, RoutePaths) {
     }
     EXPECT_DOUBLE_EQ(Plan().RouteEndY[c.slot], c.points.back().y) << c.name;
     if (c.target) {
-      EXPECT_EQ(AnimationOf(w).TargetRouteLegs, c.legs) << c.name;
+      EXPECT_EQ(w.play.AnimationTargetRouteLegs, c.legs) << c.name;
     }
     TearDown();
   }
@@ -409,7 +412,7 @@ TEST_F(AnimationSnap, TheCheckDownRunsAHitch) {
     p.CalledBallCarrier = Offence(c.called);
     Seed();
     Plan().BallCarrierSlot = 3;
-    AnimationOf(w).CalledTargetSlot = c.called;
+    w.play.AnimationCalledTargetSlot = c.called;
     for (const auto& [range, value] : std::vector<std::pair<long, long>>{{100, 50}, {5, 2}, {3, 1}}) script_.PushUpTo(range, value);
     PlanReceiverRoute(w, 3);
     EXPECT_EQ(script_.Remaining(), 0u) << c.name;
@@ -456,7 +459,7 @@ TEST_F(AnimationSnap, PassThrowCatchAndRunAfterTheCatch) {
     Rest();
     AnimatePassPlay(w);
     const AnimationPlan& a = Plan();
-    EXPECT_EQ(AnimationOf(w).TargetRouteLegs, 2) << c.name;
+    EXPECT_EQ(w.play.AnimationTargetRouteLegs, 2) << c.name;
     EXPECT_EQ(a.AnimationFrameCount, c.frames) << c.name;
     EXPECT_EQ(a.CatchFrame, c.catchFrame) << c.name;
     EXPECT_EQ(a.BallFlightFrame[3], 1) << c.name;  // the throw in the route's last frame

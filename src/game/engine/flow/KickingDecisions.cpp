@@ -275,7 +275,8 @@ void DecideOnsideWatch(World& w) {
   const int margin = Margin(w, kicker);
   const bool fourth = w.play.Quarter == 4;
   const long left = SecondsLeft(w);
-  if (fourth && left < Draw(w, 60) + 120 && margin < 0 && std::abs(margin) < 20) w.kick.WatchOnside = "Y";
+  const long lateWindow = Draw(w, 60) + 120;
+  if (fourth && left < lateWindow && margin < 0 && std::abs(margin) < 20) w.kick.WatchOnside = "Y";
   const bool chance = Draw(w, 3) == 1;
   const bool late = left < Draw(w, 900);
   const bool close = Draw(w, 15) >= std::abs(margin);

@@ -542,6 +542,9 @@ void KeepGameBetweenPlays(WorldRef& w, Io& io) {
   io(p.StayIn);
   io(p.PlaySafe);
   io(p.DefensiveStyle);
+  // What the last shown play's animation left for the next one's draws.
+  io(p.AnimationCalledTargetSlot);
+  io(p.AnimationTargetRouteLegs);
 }
 
 // The shown lines of plays 1..PlayCount (PlayTextHistory): the play count, then for each play

@@ -604,6 +604,8 @@ void ResetAnimation(World& w) {
   AnimationCanvas* canvas = AnimationOf(w).Canvas;
   *States()[&w] = AnimationState{};
   AnimationOf(w).Canvas = canvas;
+  w.play.AnimationCalledTargetSlot = 0;
+  w.play.AnimationTargetRouteLegs = 0;
 }
 
 void AttachAnimationCanvas(World& w, AnimationCanvas* canvas) { AnimationOf(w).Canvas = canvas; }

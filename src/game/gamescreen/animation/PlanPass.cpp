@@ -140,12 +140,8 @@ void Interception(World& w, AnimationPlan& a, int target) {
 double AfterCatchSideStep(double e, RandomSource& draws) {
   const auto rnd = [&draws](long n) { return RandomUpTo(draws, n); };
   double step = 0;
-  // Both bands are drawn before either test. Drawing the far band only when the near test
-  // fails makes the game's draws hang on the lateral the animation left, and a game taken up
-  // again in the window then parts from the same game played through.
-  const long nearBand = rnd(15), farBand = rnd(15);
-  if (e > nearBand + 1) step = -3 * draws.Uniform();
-  else if (e < -(farBand + 1)) step = 3 * draws.Uniform();
+  if (e > rnd(15) + 1) step = -3 * draws.Uniform();
+  else if (e < -(rnd(15) + 1)) step = 3 * draws.Uniform();
   else step = MiddleBandStep(draws);
   if (rnd(4) == 1 && std::fabs(e) <= 12) step = MiddleBandStep(draws);
   if (rnd(3) == 1) {
@@ -168,7 +164,7 @@ void AnimatePassPlay(World& w) {
   const long pay = p.PassAirYards;
   // 1. The target and the called receiver.
   a.BallCarrierSlot = OffenceSlotOf(w, p.BallCarrier);
-  st.CalledTargetSlot = OffenceSlotOf(w, p.CalledBallCarrier);
+  w.play.AnimationCalledTargetSlot = OffenceSlotOf(w, p.CalledBallCarrier);
   const int t = a.BallCarrierSlot;
   // 2. The drop.
   a.AnimationFrameCount = 2;
@@ -218,7 +214,7 @@ void AnimatePassPlay(World& w) {
     bool stays = false;
     for (int j = 1; j <= 4; ++j)
       if (back && p.ExtraBlockerFlags[j] == 1 && p.PassBlockCandidates[j] == p.CalledBallCarrier) stays = true;
-    if (back && r != t && r != st.CalledTargetSlot) stays = true;
+    if (back && r != t && r != p.AnimationCalledTargetSlot) stays = true;
     if (p.QuarterbackIndex != OffenceAt(w, 6) && p.QuarterbackIndex == player) stays = true;
     if (r == 1 && p.CalledPlayCode == "FLEAFLKR") stays = true;
     if (!stays) {
@@ -251,7 +247,7 @@ void AnimatePassPlay(World& w) {
     a.AnimationFrameCount = 4;
   }
   // 10. The length follows the target's route.
-  a.AnimationFrameCount = std::clamp(st.TargetRouteLegs + a.AnimationFrameCount - 1, 1, kPathFrames - 20);
+  a.AnimationFrameCount = std::clamp(p.AnimationTargetRouteLegs + a.AnimationFrameCount - 1, 1, kPathFrames - 20);
   int n = a.AnimationFrameCount;
   // 11. Who holds the ball; a quarterback out of slot 6 takes the snap in the air.
   for (int f = 1; f <= n; ++f)

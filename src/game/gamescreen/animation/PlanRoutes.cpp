@@ -151,7 +151,7 @@ void PlanReceiverRoute(World& w, int slot) {
   if (target) route = p.PassRoute;
   if (called) route = p.CalledPassRoute;
   if (!target && route == p.PassRoute) route = "HITCH";
-  if (slot != st.CalledTargetSlot && route == p.CalledPassRoute) route = "HITCH";
+  if (slot != p.AnimationCalledTargetSlot && route == p.CalledPassRoute) route = "HITCH";
 
   // 9. The geometry.
   int legs = 0;
@@ -184,7 +184,7 @@ void PlanReceiverRoute(World& w, int slot) {
     if (Y[f][slot] != kNoPlan) Y[f][slot] = Held(Y[f][slot], f <= 3 ? 23 : 24);
   // 11. The target's legs set the play's length.
   if (target) {
-    st.TargetRouteLegs = a.RouteLegCount;
+    w.play.AnimationTargetRouteLegs = a.RouteLegCount;
     if (p.PassResultCode == "I") a.InterceptionFrame = a.RouteLegCount + a.AnimationFrameCount;
   }
 }

@@ -118,13 +118,11 @@ struct AnimationPlan {
 
 class AnimationCanvas;
 
-// The animation's state in a game: the plan of the play being animated, what a play leaves for
-// the next (the called target's slot and the route length of the last target that ran one),
-// the drawing steps recorded for the replay and what they were recorded with.
+// The animation's state in a game: the plan of the play being animated (what a play leaves for
+// the next, the called target's slot and the route length of the last target that ran one, is
+// the game's: PlayState), the drawing steps recorded for the replay and what they were recorded with.
 struct AnimationState {
   AnimationPlan Plan;
-  int CalledTargetSlot = 0;
-  int TargetRouteLegs = 0;
   std::vector<AnimationStep> Replay;
   Arr<std::string, 1, 11> ReplayOffenseCaptions;
   Arr<std::string, 1, 11> ReplayDefenseCaptions;
