@@ -106,6 +106,51 @@ TEST(GameWindowLayoutGuard, AMinimisedWindowIsNotLaidOut) {
   EXPECT_EQ(form.OffenseFrame.Height, before);
 }
 
+TEST(GameWindowLayoutPanels, EveryResizeLaysBothPlayCallingPanelsOut) {
+  // One window resized in turn: each pass lays the offensive panel's inside out for the new
+  // size, and the defensive panel copies its info bar (overhanging by 15 twips at each side and
+  // 15 x H at the foot) and its title's top; the defensive buttons stand on that bar.
+  struct Case {
+    const char* Name;
+    double Width, Height;
+  };
+  std::unique_ptr<World> w = League().MakeWorld();
+  GameForm form(*w);
+  form.Width = 15360;
+  form.Height = 11520;
+  form.Form_Load();
+  for (const Case& c : {Case{"reference", 16800, 12000}, Case{"large", 38400, 21600}, Case{"small", 15360, 11520}}) {
+    SCOPED_TRACE(c.Name);
+    form.Form_Resize(c.Width, c.Height);
+    const double H = c.Height / 11400 * 0.95;
+    const double W = c.Width / 16800;
+    const double FW = 8317 * W;
+    const double FH = (c.Height - 782 * H - 150 * H) / 2;
+    const Control& bar = form.Offense.OffenseInfoBar;
+    EXPECT_DOUBLE_EQ(form.Offense.OffenseFrame.Width, FW);
+    EXPECT_DOUBLE_EQ(bar.Left, -15);
+    EXPECT_DOUBLE_EQ(bar.Width, FW + 30);
+    EXPECT_DOUBLE_EQ(bar.Height, 260 * H);
+    EXPECT_DOUBLE_EQ(bar.Top, FH - 260 * H + 15 * H);
+    EXPECT_DOUBLE_EQ(bar.FontSize, 9 * H);
+    EXPECT_DOUBLE_EQ(form.Offense.OffLabelPicture.Width, FW - (1380 + 2383 + 50) * W - 50 * W);
+    const Control& copied = form.Defense.DefenseInfoBar;
+    EXPECT_EQ(copied.Left, bar.Left);
+    EXPECT_EQ(copied.Top, bar.Top);
+    EXPECT_EQ(copied.Width, bar.Width);
+    EXPECT_EQ(copied.Height, bar.Height);
+    EXPECT_EQ(copied.FontSize, bar.FontSize);
+    EXPECT_DOUBLE_EQ(form.Defense.DefPlayCallTeamLabel.Top, 60 * H);
+    EXPECT_DOUBLE_EQ(form.Defense.DefenseComputerCommand.Bottom(), FH - 260 * H - 40 * H);
+    // The down and distance stands over the formation list in the title's height.
+    const Control& down = form.Offense.OffenseDownAndDistanceLabel;
+    EXPECT_DOUBLE_EQ(down.Left, 65 * W);
+    EXPECT_DOUBLE_EQ(down.Width, 1244 * W);
+    EXPECT_DOUBLE_EQ(down.Top, 60 * H);
+    EXPECT_DOUBLE_EQ(down.Height, 300 * H);
+  }
+}
+
 // --- The play clock and the menu guard ------------------------------------------------------
 
 struct ClockCase {

@@ -613,20 +613,14 @@ void GameForm::SetupGameScreen() {
     c->Width = OffenseFrame.Width;
     c->Height = OffenseFrame.Height;
   }
-  // Defensive play-calling panel: its inside follows the panel's size. The info bar stands
-  // where the offensive panel's does, along the panel's foot.
-  {
-    Defense.DefenseFrame.Left = DefenseFrame.Left;
-    Defense.DefenseFrame.Top = DefenseFrame.Top;
-    Defense.DefenseFrame.Width = DefenseFrame.Width;
-    Defense.DefenseFrame.Height = DefenseFrame.Height;
-    Control infoBar;
-    infoBar.Height = 285 * FormHeightFactor;
-    infoBar.Width = DefenseFrame.Width;
-    infoBar.Top = DefenseFrame.Height - infoBar.Height;
-    infoBar.FontSize = 9 * FormHeightFactor;
-    Defense.LayoutDefensePanel(FormWidthFactor, FormHeightFactor, infoBar, 60 * FormHeightFactor);
-  }
+  // The play-calling panels' insides follow the panels' size at every pass: the offensive
+  // panel first, as the defensive one copies its info bar and its title's top.
+  LayoutOffensivePanel(ScreenWidthPixels, ScreenHeightPixels);
+  Defense.DefenseFrame.Left = DefenseFrame.Left;
+  Defense.DefenseFrame.Top = DefenseFrame.Top;
+  Defense.DefenseFrame.Width = DefenseFrame.Width;
+  Defense.DefenseFrame.Height = DefenseFrame.Height;
+  Defense.LayoutDefensePanel(FormWidthFactor, FormHeightFactor, Offense.OffenseInfoBar, Offense.OffPlayCallTeamLabel.Top);
   // The spectator's button: centred across its panel, its foot 500 above the panel's.
   SpectatorPauseCommand.Left = SpectatorPicture.Width / 2 - SpectatorPauseCommand.Width / 2;
   SpectatorPauseCommand.Top = SpectatorPicture.Height - 500 * FormHeightFactor - SpectatorPauseCommand.Height;
