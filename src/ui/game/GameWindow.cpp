@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 
@@ -72,6 +73,21 @@ void PaintControl(QPainter& p, const Control& c) {
 
 // --- The field ------------------------------------------------------------------------------
 
+namespace {
+
+// A picture file read once and kept while it is drawn at every frame; a null picture for none.
+QPixmap CachedPicture(const std::string& path) {
+  if (path.empty()) return {};
+  const QString key = QStringLiteral("field:") + QString::fromStdString(path);
+  QPixmap picture;
+  if (QPixmapCache::find(key, &picture)) return picture;
+  picture = QPixmap(QString::fromStdString(path));
+  if (!picture.isNull()) QPixmapCache::insert(key, picture);
+  return picture;
+}
+
+}  // namespace
+
 FieldWidget::FieldWidget(const FieldScene& scene, QWidget* parent) : QWidget(parent), scene_(scene) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -84,6 +100,12 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
   // shows the part the scroll leaves in view, at the width's scale.
   const double sx = size.width() / static_cast<double>(scene.Width);
   const double sy = scene.Vertical ? sx : size.height() / static_cast<double>(scene.Height);
+  // The field picture, stretched over the field (on the vertical field over its image).
+  if (const QPixmap field = CachedPicture(scene.BackgroundPicture); !field.isNull()) {
+    const QRectF place = scene.Vertical ? QRectF(0, scene.ImageTop * sy, size.width(), scene.ImageHeight * sy)
+                                        : QRectF(QPointF(0, 0), QSizeF(size));
+    p.drawPixmap(place, field, QRectF(field.rect()));
+  }
   auto rect = [&](const SceneItem& i) {
     return QRectF(i.Left * sx, i.Top * sy, std::max(1.0, i.Width * sx), std::max(1.0, i.Height * sy));
   };
@@ -112,6 +134,13 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
       font.setPixelSize(std::max(6, static_cast<int>(item.FontPoints * 20 * sx)));
       p.setFont(font);
       p.drawText(r, Qt::AlignCenter, Shown(item.Text));
+    } else if (item.Kind == "midlogo") {
+      // The home logo at midfield, kept in its proportions within its square.
+      if (const QPixmap logo = CachedPicture(item.Text); !logo.isNull()) {
+        const QSizeF fitted = QSizeF(logo.size()).scaled(r.size(), Qt::KeepAspectRatio);
+        p.drawPixmap(QRectF(r.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), logo,
+                     QRectF(logo.rect()));
+      }
     } else if (item.Kind == "yardline") {
       p.fillRect(r, QColor(235, 235, 235));
       if (!item.Text.empty()) {

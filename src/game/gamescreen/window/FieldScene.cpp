@@ -24,6 +24,7 @@ const SceneItem* FieldScene::Find(const std::string& kind, int index) const {
 std::string FieldScene::ToText() const {
   std::string out = fmt::format("field {} {}x{} image {} {} ball {} lane {}\n", Vertical ? "vertical" : "horizontal",
                                 Width, Height, ImageTop, ImageHeight, BallHashSpot, std::lround(BallLateral));
+  if (!BackgroundPicture.empty()) out += fmt::format("picture \"{}\"\n", BackgroundPicture);
   for (const SceneItem& i : Items) {
     std::string face = i.FontName.empty() ? std::string() : " face " + i.FontName;
     if (i.Kind == "endzonelabel") face += fmt::format(" {}pt", i.FontPoints);

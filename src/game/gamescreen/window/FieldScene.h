@@ -23,7 +23,8 @@ struct Side;
 using WinColor = long;
 
 struct SceneItem {
-  // "stripe", "endzone", "endzonelabel", "ball", "down", "firstdown", "post", "olab", "dlab", "ostat", "dstat"
+  // "stripe", "endzone", "endzonelabel", "midlogo", "ball", "down", "firstdown", "post", "olab", "dlab",
+  // "ostat", "dstat" (a midfield logo's text is its picture's path)
   std::string Kind;
   int Index = 0;      // the slot of a player box or statistics line
   long Left = 0;
@@ -70,6 +71,8 @@ struct FieldScene {
   std::string DefenseFontName;
   // The offence's skill-player pictures stay hidden for the snap (the kicks).
   bool SkillImagesHidden = false;
+  // The field picture painted under the items (a path); empty: the field's plain green.
+  std::string BackgroundPicture;
 
   const SceneItem* Find(const std::string& kind, int index = 0) const;
   // One line an item: kind, index, place, size, colours and text; the golden form of a scene.

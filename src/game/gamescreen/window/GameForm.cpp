@@ -17,6 +17,7 @@
 #include "game/engine/flow/SituationSaves.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/ScreenPresenter.h"
+#include "game/gamescreen/window/FieldPictures.h"
 #include "game/gamescreen/window/StepWaits.h"
 #include "game/gamescreen/window/TickerWindow.h"
 #include "game/narration/Narration.h"
@@ -776,10 +777,12 @@ void GameForm::DisplayFieldPlayers() {
     Field.Height = std::lround(FieldPicture.Height);
     Field.Vertical = w_.program.BBsetup.FieldLayout != 0;
     for (int k = 1; k <= 6; ++k) Skill.SkillImage[k].Visible = false;  // skill-player pictures
+    AddFieldPictures(w_, Field, std::lround(Height));
     Notify();
     return;
   }
   Field = ComputeFieldScene(w_, CurrentFieldFrame(), &Field);
+  AddFieldPictures(w_, Field, std::lround(Height));
   DisplaySkillPlayerImages();  // skill-player pictures
   Notify();
 }
