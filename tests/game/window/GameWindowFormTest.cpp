@@ -761,6 +761,34 @@ TEST_F(FieldSnap, DrawingTheFieldLeavesTheGameAsItWas) {
   w.program.Random = &w.program.RandomGenerator;
 }
 
+// While the play's lines tell of a hurt player the field keeps its boxes: a change of lineup
+// (here the strong side) shows only once the marks are cleared; a mark beyond the play's lines
+// counts for nothing.
+TEST_F(FieldSnap, AHurtPlayersLinesKeepTheFieldAsThePlayLeftIt) {
+  struct Case {
+    const char* Name;
+    int Line;  // the line that marks a hurt player (0 none)
+    bool Kept;
+  };
+  World& w = W();
+  GameForm form(w);
+  form.Form_Load();
+  w.narration.PbpLineCount = 3;
+  for (const Case& c : {Case{"no hurt player", 0, false}, Case{"hurt on line 1", 1, true},
+                        Case{"hurt on the last line", 3, true}, Case{"a mark past the lines", 4, false}}) {
+    SCOPED_TRACE(c.Name);
+    w.narration.PbpHurtSlot.Clear();
+    w.play.StrongSide = "R";
+    form.DisplayFieldPlayers();
+    const std::string before = form.Field.ToText();
+    if (c.Line > 0) w.narration.PbpHurtSlot[c.Line] = 4;
+    w.play.StrongSide = "L";
+    form.DisplayFieldPlayers();
+    EXPECT_EQ(form.Field.ToText() == before, c.Kept);
+  }
+  w.narration.PbpHurtSlot.Clear();
+}
+
 // --- The scoreboard -------------------------------------------------------------------------
 
 TEST_F(FieldSnap, ScoreboardTexts) {

@@ -770,6 +770,14 @@ void GameForm::DisplayFieldPlayers() {
   // players), where emptying it left a blank field, expanded for the kick's video, over the
   // decision.
   if (w_.game.SkipGameDisplay != "Y" && (s == "KICKRETURN-2" || s == "PUNTRETURN-2")) return;
+  // While the play's lines tell of a player hurt on it, his box stays where the play left it
+  // (it blinks and walks off there) until the next play's reset clears the marks.
+  const NarrationState& n = w_.narration;
+  if (w_.game.SkipGameDisplay != "Y") {
+    for (int line = 1; line <= std::min(n.PbpLineCount, 49); ++line) {
+      if (n.PbpHurtSlot[line] != 0) return;
+    }
+  }
   // No players stand on the field before the opening kickoff.
   if (w_.game.SkipGameDisplay == "Y" || InPreGame(s) || s.empty()) {
     Field = FieldScene{};
