@@ -47,6 +47,20 @@ QFont BoxFont(double points, bool bold, const std::string& family = {}) {
   return font;
 }
 
+// A caption's points at the field's scale (20 twips a point, `sx` pixels a twip).
+QFont BoxFontAt(double points, double sx, bool bold, const std::string& family = {}) {
+  QFont font = BoxFont(1, bold, family);
+  font.setPixelSize(std::max(6, static_cast<int>(points * 20 * sx)));
+  return font;
+}
+
+// The font made smaller where the text would run past `width` pixels (a box keeps its caption).
+QFont FittedFont(QFont font, const QString& text, int width) {
+  const int wide = QFontMetrics(font).horizontalAdvance(text);
+  if (width > 0 && wide > width) font.setPixelSize(std::max(6, font.pixelSize() * width / wide));
+  return font;
+}
+
 // A control of a container whose scale equals its size: 15 twips a pixel.
 QRect PixelRect(const Control& c) {
   return QRect(static_cast<int>(c.Left / 15), static_cast<int>(c.Top / 15), std::max(1, static_cast<int>(c.Width / 15)),
@@ -130,9 +144,7 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
       // The label's points at the field's scale (20 twips a point).
       p.fillRect(r, ToColor(item.Back));
       p.setPen(ToColor(item.Fore));
-      QFont font = BoxFont(1, item.Bold, item.FontName);
-      font.setPixelSize(std::max(6, static_cast<int>(item.FontPoints * 20 * sx)));
-      p.setFont(font);
+      p.setFont(BoxFontAt(item.FontPoints, sx, item.Bold, item.FontName));
       p.drawText(r, Qt::AlignCenter, Shown(item.Text));
     } else if (item.Kind == "midlogo") {
       // The home logo at midfield, kept in its proportions within its square.
@@ -204,11 +216,14 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
       p.drawRect(r.adjusted(0, 0, -1, -1));
       p.setPen(ToColor(item.Fore));
       const double points = scene.Vertical ? std::max(6.0, r.height() * 0.42) : std::max(6.0, r.height() * 0.5);
-      p.setFont(BoxFont(points, item.Bold, item.FontName));
+      p.setFont(FittedFont(item.FontSize > 0 ? BoxFontAt(item.FontSize, sx, item.Bold, item.FontName)
+                                             : BoxFont(points, item.Bold, item.FontName),
+                           Shown(item.Text), r.width() - 2));
       p.drawText(r, Qt::AlignCenter, Shown(item.Text));
     } else if (item.Kind == "ostat" || item.Kind == "dstat") {
       p.setPen(ToColor(item.Fore));
-      p.setFont(BoxFont(7, true));
+      p.setFont(item.FontSize > 0 ? FittedFont(BoxFontAt(item.FontSize, sx, true), Shown(item.Text), r.width())
+                                  : BoxFont(7, true));
       p.drawText(r, Qt::AlignCenter, Shown(item.Text));
     }
   }

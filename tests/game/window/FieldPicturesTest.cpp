@@ -1,5 +1,5 @@
-// The field's pictures: the field picture by layout, surface, era and weather, the home team's
-// own pictures in its place and their fall-back, and the home logo at midfield.
+// The field's look: the field picture by layout, surface, era and weather, the home team's own
+// pictures in its place and their fall-back, the home logo at midfield, and the boxes' fonts.
 
 #include <gtest/gtest.h>
 
@@ -147,6 +147,44 @@ TEST_F(FieldPictures, TheHomeLogoStandsAtMidfieldWhenChosen) {
     // A second pass keeps one logo.
     AddFieldPictures(w, scene, 12000);
     EXPECT_EQ(scene.Items.size(), 3U);
+  }
+}
+
+// The boxes' captions take the player font size of the field's layout, one point more, times
+// the window's scale: 1 up to 11175 twips of height, 1.25 at twice that; the statistics lines
+// one point larger; other items keep their own sizes.
+TEST(FieldCaptionFonts, FollowThePlayerFontSizeAndTheWindowsHeight) {
+  struct Case {
+    const char* Name;
+    bool Vertical;
+    long WindowHeight;
+    double Caption;
+  };
+  const Case cases[] = {
+      {"horizontal, 11175 twips high", false, 11175, 10},
+      {"horizontal, lower", false, 9000, 10},
+      {"horizontal, twice as high", false, 22350, 12.5},
+      {"horizontal, 12000 twips high", false, 12000, 10 * (3 + 12000.0 / 11175) / 4},
+      {"vertical, twice as high", true, 22350, 8.75},
+  };
+  auto w = std::make_unique<World>();
+  w->program.BBsetup.FieldFontSizes[0] = 9;
+  w->program.BBsetup.FieldFontSizes[1] = 6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FieldScene scene;
+    scene.Vertical = c.Vertical;
+    for (const char* kind : {"olab", "dlab", "ostat", "dstat", "ball"}) {
+      SceneItem item;
+      item.Kind = kind;
+      scene.Items.push_back(item);
+    }
+    SetBoxCaptionFonts(*w, scene, c.WindowHeight);
+    EXPECT_DOUBLE_EQ(scene.Find("olab")->FontSize, c.Caption);
+    EXPECT_DOUBLE_EQ(scene.Find("dlab")->FontSize, c.Caption);
+    EXPECT_DOUBLE_EQ(scene.Find("ostat")->FontSize, c.Caption + 1);
+    EXPECT_DOUBLE_EQ(scene.Find("dstat")->FontSize, c.Caption + 1);
+    EXPECT_DOUBLE_EQ(scene.Find("ball")->FontSize, 0);
   }
 }
 

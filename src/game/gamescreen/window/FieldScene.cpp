@@ -34,6 +34,16 @@ std::string FieldScene::ToText() const {
   return out;
 }
 
+void SetBoxCaptionFonts(const World& w, FieldScene& scene, long windowHeight) {
+  const double scale = std::max(1.0, (3 + static_cast<double>(windowHeight) / 11175) / 4);
+  const int layout = scene.Vertical ? 1 : 0;
+  const double points = (w.program.BBsetup.FieldFontSizes[layout] + 1) * scale;
+  for (SceneItem& item : scene.Items) {
+    if (item.Kind == "olab" || item.Kind == "dlab") item.FontSize = points;
+    if (item.Kind == "ostat" || item.Kind == "dstat") item.FontSize = points + 1;
+  }
+}
+
 FieldScene ComputeFieldScene(World& w, const FieldFrame& frame, const FieldScene* shown) {
   return w.program.BBsetup.FieldLayout == 0 ? ComputeHorizontalField(w, frame, shown) : ComputeVerticalField(w, frame, shown);
 }

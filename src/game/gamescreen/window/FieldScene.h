@@ -36,6 +36,7 @@ struct SceneItem {
   WinColor Back = kWhite;
   bool Bold = false;
   int FontPoints = 8;
+  double FontSize = 0;   // points of a box's caption or a statistics line (0: sized to the box)
   std::string FontName;  // the face of the text; empty for the field's own face
   bool Visible = true;  // a hurt player's box is hidden between its blinks
 };
@@ -78,6 +79,11 @@ struct FieldScene {
   // One line an item: kind, index, place, size, colours and text; the golden form of a scene.
   std::string ToText() const;
 };
+
+// The player boxes' captions in the chosen player font size (one point more, times the
+// window's scale, which grows by a quarter for each 11175 twips of height past the first and is
+// never below 1) and the statistics lines one point larger.
+void SetBoxCaptionFonts(const World& w, FieldScene& scene, long windowHeight);
 
 // The sizes the scene is computed for: the field picture and the game window, twips.
 struct FieldFrame {
