@@ -1,5 +1,6 @@
 // The field's look: the field picture by layout, surface, era and weather, the home team's own
-// pictures in its place and their fall-back, the home logo at midfield, and the boxes' fonts.
+// pictures in its place and their fall-back, the home logo at midfield, the boxes' fonts and
+// their sizes by weight.
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,67 @@ TEST(FieldCaptionFonts, FollowThePlayerFontSizeAndTheWindowsHeight) {
     EXPECT_DOUBLE_EQ(scene.Find("ostat")->FontSize, c.Caption + 1);
     EXPECT_DOUBLE_EQ(scene.Find("dstat")->FontSize, c.Caption + 1);
     EXPECT_DOUBLE_EQ(scene.Find("ball")->FontSize, 0);
+  }
+}
+
+// "Player Size": a scrimmage down's boxes on the horizontal field grow with their player's
+// weight, from the box's standard size of 300 x 240 twips.
+TEST(FieldBoxSizes, GrowWithThePlayersWeightAtAScrimmageDown) {
+  struct Case {
+    const char* Name;
+    bool Vertical;
+    const char* Kind;
+    int Slot;
+    int Pounds;
+    const char* Situation;
+    int Setting;  // the layout's icon size: 0 standard, 1 by weight
+    long Width, Height;
+  };
+  const Case cases[] = {
+      {"a 330-pound lineman: the square root of 1.5", false, "olab", 9, 330, "OFFENSE", 1, 367, 294},
+      {"a 400-pound defender: at most 1.3", false, "dlab", 2, 400, "DEFENSE", 1, 390, 312},
+      {"a 200-pound defender: standard", false, "dlab", 2, 200, "OFFENSE", 1, 300, 240},
+      {"a 200-pound lineman: 1.15", false, "olab", 8, 200, "OFFENSE", 1, 345, 276},
+      {"the first lineman's slot", false, "olab", 7, 100, "DEFENSE", 1, 345, 276},
+      {"a 200-pound back: standard", false, "olab", 6, 200, "OFFENSE", 1, 300, 240},
+      {"a 520-pound entry counts as no weight", false, "dlab", 5, 520, "OFFENSE", 1, 300, 240},
+      {"a kickoff: standard", false, "olab", 9, 330, "KICKOFF", 1, 300, 240},
+      {"standard size chosen", false, "olab", 9, 330, "OFFENSE", 0, 300, 240},
+      {"the vertical field keeps its sizes", true, "olab", 9, 330, "OFFENSE", 1, 300, 240},
+  };
+  auto w = std::make_unique<World>();
+  PlayState& p = w->play;
+  p.OffenseSide = 1;
+  p.DefenseSide = 2;
+  p.OffensiveFormation = 3;
+  p.DefensiveFormation = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const bool offence = std::string(c.Kind) == "olab";
+    Side& side = w->sides[offence ? 1 : 2];
+    const int player = 20 + c.Slot;
+    (offence ? side.OffenseLineups[3][c.Slot] : side.DefenseLineups[4][c.Slot]) = player;
+    side.PlayerUsage[player].Weight = static_cast<std::int16_t>(c.Pounds);
+    w->game.GameSituation = c.Situation;
+    w->program.BBsetup.PlayerIconSizeHorizontal = static_cast<std::uint8_t>(c.Vertical ? 0 : c.Setting);
+    w->program.BBsetup.PlayerIconSizeVertical = static_cast<std::uint8_t>(c.Vertical ? c.Setting : 0);
+    FieldScene scene;
+    scene.Vertical = c.Vertical;
+    SceneItem& box = scene.Items.emplace_back();
+    box.Kind = c.Kind;
+    box.Index = c.Slot;
+    box.Left = 1000, box.Top = 2000;
+    box.Width = 300, box.Height = 240;
+    SizeBoxesByWeight(*w, scene);
+    const SceneItem& sized = scene.Items[0];
+    EXPECT_EQ(sized.Width, c.Width);
+    EXPECT_EQ(sized.Height, c.Height);
+    EXPECT_EQ(sized.Left, 1000);
+    EXPECT_EQ(sized.Top, 2000);
+    // A box kept from the field shown is sized again from its standard size, not its own.
+    SizeBoxesByWeight(*w, scene);
+    EXPECT_EQ(scene.Items[0].Width, c.Width);
+    EXPECT_EQ(scene.Items[0].Height, c.Height);
   }
 }
 

@@ -44,6 +44,34 @@ void SetBoxCaptionFonts(const World& w, FieldScene& scene, long windowHeight) {
   }
 }
 
+void SizeBoxesByWeight(const World& w, FieldScene& scene) {
+  // The vertical field's rows stand closer than a taller box: its boxes keep their height.
+  if (scene.Vertical || w.program.BBsetup.PlayerIconSizeHorizontal != 1) return;
+  const LongCode& situation = w.game.GameSituation;
+  const PlayState& p = w.play;
+  if ((situation != "OFFENSE" && situation != "DEFENSE") || p.OffenseSide < 1 || p.OffenseSide > 2 ||
+      p.DefenseSide < 1 || p.DefenseSide > 2) {
+    return;
+  }
+  for (SceneItem& item : scene.Items) {
+    const bool offence = item.Kind == "olab";
+    if ((!offence && item.Kind != "dlab") || item.Index < 1 || item.Index > 11) continue;
+    if (item.StandardWidth == 0) {
+      item.StandardWidth = item.Width;
+      item.StandardHeight = item.Height;
+    }
+    const Side& side = w.sides[offence ? p.OffenseSide : p.DefenseSide];
+    const int player = offence ? side.OffenseLineups[std::clamp(p.OffensiveFormation, 1, 13)][item.Index]
+                               : side.DefenseLineups[std::clamp(p.DefensiveFormation, 1, 16)][item.Index];
+    const double pounds = field::IsRoster(player) ? side.PlayerUsage[player].Weight.Get() : 0;
+    const double heavier = pounds > 220 && pounds < 500 ? pounds / 220 : 1;
+    const double least = offence && item.Index >= 7 ? 1.15 : 1;
+    const double grown = std::clamp(std::sqrt(heavier), least, 1.3);
+    item.Width = std::lround(static_cast<double>(item.StandardWidth) * grown);
+    item.Height = std::lround(static_cast<double>(item.StandardHeight) * grown);
+  }
+}
+
 FieldScene ComputeFieldScene(World& w, const FieldFrame& frame, const FieldScene* shown) {
   return w.program.BBsetup.FieldLayout == 0 ? ComputeHorizontalField(w, frame, shown) : ComputeVerticalField(w, frame, shown);
 }

@@ -37,6 +37,8 @@ struct SceneItem {
   bool Bold = false;
   int FontPoints = 8;
   double FontSize = 0;   // points of a box's caption or a statistics line (0: sized to the box)
+  long StandardWidth = 0;   // a player box's size before its player's weight is applied (0: not
+  long StandardHeight = 0;  // sized by weight)
   std::string FontName;  // the face of the text; empty for the field's own face
   bool Visible = true;  // a hurt player's box is hidden between its blinks
 };
@@ -84,6 +86,13 @@ struct FieldScene {
 // window's scale, which grows by a quarter for each 11175 twips of height past the first and is
 // never below 1) and the statistics lines one point larger.
 void SetBoxCaptionFonts(const World& w, FieldScene& scene, long windowHeight);
+
+// With "Player Size" chosen for the horizontal field, the player boxes of a scrimmage down grow
+// with their player's weight (over 220 and under 500 pounds) in both sides by the square root
+// of weight / 220, to at most 1.3 times; the offensive line's boxes are at least 1.15 times the
+// standard. A box keeps its left and top; a box kept from the field shown is sized from its
+// standard. The vertical field's boxes keep their sizes.
+void SizeBoxesByWeight(const World& w, FieldScene& scene);
 
 // The sizes the scene is computed for: the field picture and the game window, twips.
 struct FieldFrame {

@@ -791,6 +791,7 @@ void GameForm::DisplayFieldPlayers() {
   }
   Field = ComputeFieldScene(w_, CurrentFieldFrame(), &Field);
   AddFieldPictures(w_, Field, std::lround(Height));
+  SizeBoxesByWeight(w_, Field);
   SetBoxCaptionFonts(w_, Field, std::lround(Height));
   DisplaySkillPlayerImages();  // skill-player pictures
   Notify();
