@@ -189,6 +189,44 @@ TEST(FieldCaptionFonts, FollowThePlayerFontSizeAndTheWindowsHeight) {
   }
 }
 
+// On the horizontal field each side's box captions take its team's font when its plan asks for
+// it and the machine has the font; the vertical field's faces are its own.
+TEST(FieldCaptionFonts, TakeTheTeamsFontOnTheHorizontalField) {
+  struct Case {
+    const char* Name;
+    bool Vertical;
+    int Asks;              // the offence's plan: its font on the icons
+    const char* Font;      // the offence's font
+    const char* Offence;   // the offence's caption face
+    const char* Defence;   // the defence's (its plan asks, "Times New Roman")
+  };
+  const Case cases[] = {
+      {"asked and installed", false, 1, "Courier New  ", "Courier New", "Times New Roman"},
+      {"not asked", false, 0, "Courier New", "", "Times New Roman"},
+      {"not installed", false, 1, "Nowhere Sans", "", "Times New Roman"},
+      {"the vertical field", true, 1, "Courier New", "", ""},
+  };
+  auto w = std::make_unique<World>();
+  w->play.OffenseSide = 2;
+  w->play.DefenseSide = 1;
+  w->sides[1].SideTeamNumber = 3;
+  w->sides[2].SideTeamNumber = 4;
+  w->league.GamePlans[3].UseTeamFontForIcons = 1;
+  w->league.GamePlans[3].TeamFontName = "Times New Roman";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    w->league.GamePlans[4].UseTeamFontForIcons = static_cast<std::uint8_t>(c.Asks);
+    w->league.GamePlans[4].TeamFontName = c.Font;
+    FieldScene scene;
+    scene.Vertical = c.Vertical;
+    scene.Items.emplace_back().Kind = "olab";
+    scene.Items.emplace_back().Kind = "dlab";
+    SetBoxCaptionFonts(*w, scene, 12000);
+    EXPECT_EQ(scene.Find("olab")->FontName, c.Offence);
+    EXPECT_EQ(scene.Find("dlab")->FontName, c.Defence);
+  }
+}
+
 // "Player Size": a scrimmage down's boxes on the horizontal field grow with their player's
 // weight, from the box's standard size of 300 x 240 twips.
 TEST(FieldBoxSizes, GrowWithThePlayersWeightAtAScrimmageDown) {

@@ -38,9 +38,23 @@ void SetBoxCaptionFonts(const World& w, FieldScene& scene, long windowHeight) {
   const double scale = std::max(1.0, (3 + static_cast<double>(windowHeight) / 11175) / 4);
   const int layout = scene.Vertical ? 1 : 0;
   const double points = (w.program.BBsetup.FieldFontSizes[layout] + 1) * scale;
+  // A team whose plan asks for its own font on the icons has the horizontal field's captions of
+  // its side in it, where the machine has that font (the vertical field picks its faces itself).
+  auto teamFont = [&w](int side) -> std::string {
+    if (side < 1 || side > 2) return {};
+    const int team = w.sides[side].SideTeamNumber;
+    if (team < 1 || team > static_cast<int>(kTransferSlot)) return {};
+    const GamePlanRecord& plan = w.league.GamePlans[team];
+    const std::string font = Trim(plan.TeamFontName.Get());
+    return plan.UseTeamFontForIcons != 0 && !font.empty() && w.services.Fonts->IsInstalled(font) ? font : std::string();
+  };
+  const std::string offenceFont = scene.Vertical ? std::string() : teamFont(w.play.OffenseSide);
+  const std::string defenceFont = scene.Vertical ? std::string() : teamFont(w.play.DefenseSide);
   for (SceneItem& item : scene.Items) {
     if (item.Kind == "olab" || item.Kind == "dlab") item.FontSize = points;
     if (item.Kind == "ostat" || item.Kind == "dstat") item.FontSize = points + 1;
+    if (!scene.Vertical && item.Kind == "olab") item.FontName = offenceFont;
+    if (!scene.Vertical && item.Kind == "dlab") item.FontName = defenceFont;
   }
 }
 

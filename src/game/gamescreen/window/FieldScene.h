@@ -84,7 +84,8 @@ struct FieldScene {
 
 // The player boxes' captions in the chosen player font size (one point more, times the
 // window's scale, which grows by a quarter for each 11175 twips of height past the first and is
-// never below 1) and the statistics lines one point larger.
+// never below 1) and the statistics lines one point larger; on the horizontal field each side's
+// captions in its team's own font where its plan asks for it and the machine has it.
 void SetBoxCaptionFonts(const World& w, FieldScene& scene, long windowHeight);
 
 // With "Player Size" chosen for the horizontal field, the player boxes of a scrimmage down grow
