@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 
@@ -46,6 +47,20 @@ QFont BoxFont(double points, bool bold, const std::string& family = {}) {
   return font;
 }
 
+// A caption's points at the field's scale (20 twips a point, `sx` pixels a twip).
+QFont BoxFontAt(double points, double sx, bool bold, const std::string& family = {}) {
+  QFont font = BoxFont(1, bold, family);
+  font.setPixelSize(std::max(6, static_cast<int>(points * 20 * sx)));
+  return font;
+}
+
+// The font made smaller where the text would run past `width` pixels (a box keeps its caption).
+QFont FittedFont(QFont font, const QString& text, int width) {
+  const int wide = QFontMetrics(font).horizontalAdvance(text);
+  if (width > 0 && wide > width) font.setPixelSize(std::max(6, font.pixelSize() * width / wide));
+  return font;
+}
+
 // A control of a container whose scale equals its size: 15 twips a pixel.
 QRect PixelRect(const Control& c) {
   return QRect(static_cast<int>(c.Left / 15), static_cast<int>(c.Top / 15), std::max(1, static_cast<int>(c.Width / 15)),
@@ -72,6 +87,21 @@ void PaintControl(QPainter& p, const Control& c) {
 
 // --- The field ------------------------------------------------------------------------------
 
+namespace {
+
+// A picture file read once and kept while it is drawn at every frame; a null picture for none.
+QPixmap CachedPicture(const std::string& path) {
+  if (path.empty()) return {};
+  const QString key = QStringLiteral("field:") + QString::fromStdString(path);
+  QPixmap picture;
+  if (QPixmapCache::find(key, &picture)) return picture;
+  picture = QPixmap(QString::fromStdString(path));
+  if (!picture.isNull()) QPixmapCache::insert(key, picture);
+  return picture;
+}
+
+}  // namespace
+
 FieldWidget::FieldWidget(const FieldScene& scene, QWidget* parent) : QWidget(parent), scene_(scene) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -84,6 +114,12 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
   // shows the part the scroll leaves in view, at the width's scale.
   const double sx = size.width() / static_cast<double>(scene.Width);
   const double sy = scene.Vertical ? sx : size.height() / static_cast<double>(scene.Height);
+  // The field picture, stretched over the field (on the vertical field over its image).
+  if (const QPixmap field = CachedPicture(scene.BackgroundPicture); !field.isNull()) {
+    const QRectF place = scene.Vertical ? QRectF(0, scene.ImageTop * sy, size.width(), scene.ImageHeight * sy)
+                                        : QRectF(QPointF(0, 0), QSizeF(size));
+    p.drawPixmap(place, field, QRectF(field.rect()));
+  }
   auto rect = [&](const SceneItem& i) {
     return QRectF(i.Left * sx, i.Top * sy, std::max(1.0, i.Width * sx), std::max(1.0, i.Height * sy));
   };
@@ -108,10 +144,15 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
       // The label's points at the field's scale (20 twips a point).
       p.fillRect(r, ToColor(item.Back));
       p.setPen(ToColor(item.Fore));
-      QFont font = BoxFont(1, item.Bold, item.FontName);
-      font.setPixelSize(std::max(6, static_cast<int>(item.FontPoints * 20 * sx)));
-      p.setFont(font);
+      p.setFont(BoxFontAt(item.FontPoints, sx, item.Bold, item.FontName));
       p.drawText(r, Qt::AlignCenter, Shown(item.Text));
+    } else if (item.Kind == "midlogo") {
+      // The home logo at midfield, kept in its proportions within its square.
+      if (const QPixmap logo = CachedPicture(item.Text); !logo.isNull()) {
+        const QSizeF fitted = QSizeF(logo.size()).scaled(r.size(), Qt::KeepAspectRatio);
+        p.drawPixmap(QRectF(r.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), logo,
+                     QRectF(logo.rect()));
+      }
     } else if (item.Kind == "yardline") {
       p.fillRect(r, QColor(235, 235, 235));
       if (!item.Text.empty()) {
@@ -175,11 +216,14 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
       p.drawRect(r.adjusted(0, 0, -1, -1));
       p.setPen(ToColor(item.Fore));
       const double points = scene.Vertical ? std::max(6.0, r.height() * 0.42) : std::max(6.0, r.height() * 0.5);
-      p.setFont(BoxFont(points, item.Bold, item.FontName));
+      p.setFont(FittedFont(item.FontSize > 0 ? BoxFontAt(item.FontSize, sx, item.Bold, item.FontName)
+                                             : BoxFont(points, item.Bold, item.FontName),
+                           Shown(item.Text), r.width() - 2));
       p.drawText(r, Qt::AlignCenter, Shown(item.Text));
     } else if (item.Kind == "ostat" || item.Kind == "dstat") {
       p.setPen(ToColor(item.Fore));
-      p.setFont(BoxFont(7, true));
+      p.setFont(item.FontSize > 0 ? FittedFont(BoxFontAt(item.FontSize, sx, true), Shown(item.Text), r.width())
+                                  : BoxFont(7, true));
       p.drawText(r, Qt::AlignCenter, Shown(item.Text));
     }
   }

@@ -106,6 +106,51 @@ TEST(GameWindowLayoutGuard, AMinimisedWindowIsNotLaidOut) {
   EXPECT_EQ(form.OffenseFrame.Height, before);
 }
 
+TEST(GameWindowLayoutPanels, EveryResizeLaysBothPlayCallingPanelsOut) {
+  // One window resized in turn: each pass lays the offensive panel's inside out for the new
+  // size, and the defensive panel copies its info bar (overhanging by 15 twips at each side and
+  // 15 x H at the foot) and its title's top; the defensive buttons stand on that bar.
+  struct Case {
+    const char* Name;
+    double Width, Height;
+  };
+  std::unique_ptr<World> w = League().MakeWorld();
+  GameForm form(*w);
+  form.Width = 15360;
+  form.Height = 11520;
+  form.Form_Load();
+  for (const Case& c : {Case{"reference", 16800, 12000}, Case{"large", 38400, 21600}, Case{"small", 15360, 11520}}) {
+    SCOPED_TRACE(c.Name);
+    form.Form_Resize(c.Width, c.Height);
+    const double H = c.Height / 11400 * 0.95;
+    const double W = c.Width / 16800;
+    const double FW = 8317 * W;
+    const double FH = (c.Height - 782 * H - 150 * H) / 2;
+    const Control& bar = form.Offense.OffenseInfoBar;
+    EXPECT_DOUBLE_EQ(form.Offense.OffenseFrame.Width, FW);
+    EXPECT_DOUBLE_EQ(bar.Left, -15);
+    EXPECT_DOUBLE_EQ(bar.Width, FW + 30);
+    EXPECT_DOUBLE_EQ(bar.Height, 260 * H);
+    EXPECT_DOUBLE_EQ(bar.Top, FH - 260 * H + 15 * H);
+    EXPECT_DOUBLE_EQ(bar.FontSize, 9 * H);
+    EXPECT_DOUBLE_EQ(form.Offense.OffLabelPicture.Width, FW - (1380 + 2383 + 50) * W - 50 * W);
+    const Control& copied = form.Defense.DefenseInfoBar;
+    EXPECT_EQ(copied.Left, bar.Left);
+    EXPECT_EQ(copied.Top, bar.Top);
+    EXPECT_EQ(copied.Width, bar.Width);
+    EXPECT_EQ(copied.Height, bar.Height);
+    EXPECT_EQ(copied.FontSize, bar.FontSize);
+    EXPECT_DOUBLE_EQ(form.Defense.DefPlayCallTeamLabel.Top, 60 * H);
+    EXPECT_DOUBLE_EQ(form.Defense.DefenseComputerCommand.Bottom(), FH - 260 * H - 40 * H);
+    // The down and distance stands over the formation list in the title's height.
+    const Control& down = form.Offense.OffenseDownAndDistanceLabel;
+    EXPECT_DOUBLE_EQ(down.Left, 65 * W);
+    EXPECT_DOUBLE_EQ(down.Width, 1244 * W);
+    EXPECT_DOUBLE_EQ(down.Top, 60 * H);
+    EXPECT_DOUBLE_EQ(down.Height, 300 * H);
+  }
+}
+
 // --- The play clock and the menu guard ------------------------------------------------------
 
 struct ClockCase {
@@ -714,6 +759,34 @@ TEST_F(FieldSnap, DrawingTheFieldLeavesTheGameAsItWas) {
   EXPECT_EQ(w.play.CurrentFormationIndex, currentIndex);
   EXPECT_EQ(source.Drawn(), 0) << "the field draws no number";
   w.program.Random = &w.program.RandomGenerator;
+}
+
+// While the play's lines tell of a hurt player the field keeps its boxes: a change of lineup
+// (here the strong side) shows only once the marks are cleared; a mark beyond the play's lines
+// counts for nothing.
+TEST_F(FieldSnap, AHurtPlayersLinesKeepTheFieldAsThePlayLeftIt) {
+  struct Case {
+    const char* Name;
+    int Line;  // the line that marks a hurt player (0 none)
+    bool Kept;
+  };
+  World& w = W();
+  GameForm form(w);
+  form.Form_Load();
+  w.narration.PbpLineCount = 3;
+  for (const Case& c : {Case{"no hurt player", 0, false}, Case{"hurt on line 1", 1, true},
+                        Case{"hurt on the last line", 3, true}, Case{"a mark past the lines", 4, false}}) {
+    SCOPED_TRACE(c.Name);
+    w.narration.PbpHurtSlot.Clear();
+    w.play.StrongSide = "R";
+    form.DisplayFieldPlayers();
+    const std::string before = form.Field.ToText();
+    if (c.Line > 0) w.narration.PbpHurtSlot[c.Line] = 4;
+    w.play.StrongSide = "L";
+    form.DisplayFieldPlayers();
+    EXPECT_EQ(form.Field.ToText() == before, c.Kept);
+  }
+  w.narration.PbpHurtSlot.Clear();
 }
 
 // --- The scoreboard -------------------------------------------------------------------------

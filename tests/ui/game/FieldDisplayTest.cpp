@@ -2,16 +2,22 @@
 // folder: the vertical field at a dome game (its end-zone names, statistics lines in the chosen
 // colour, the quarterback's caption, no weather picture on the scoreboard) and the same game
 // outdoors with its weather picture, a kickoff's named kicker and returners, the internet
-// status light of a hosted game, and the penalty window with the penalized player's picture.
+// status light of a hosted game, the horizontal field on its stadium picture with the midfield
+// logo under a person's defensive panel, and the penalty window with the penalized player's
+// picture.
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 #include "game/window/SnapFixture.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "fixtures/TempFolder.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "ui/common/QtWorldFixture.h"
 #include "game/gamescreen/window/InGameDialogForms.h"
@@ -154,6 +160,53 @@ class FieldDisplay : public QObject {
     banner.Visible = false;
     w.net.InternetHosting = "N";
     w.net.MessageShapeVisible = 0;
+  }
+
+  // The horizontal field on its stadium picture with the home logo at midfield, and a person's
+  // defensive panel below it on the offensive panel's info bar.
+  void horizontalFieldOnItsPictureWithTheMidfieldLogo() {
+    ShownGame shown(*league_, 0);
+    World& w = shown.game.World();
+    GameForm& form = shown.form;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    test::TempFolder pictures;
+    w.program.StadiumsFolder = pictures.Sub("stadiums");
+    w.program.TeamLogoFolder = pictures.Sub("logos");
+    // A grass field of light and dark stripes, and a round logo on white.
+    QImage field(1200, 400, QImage::Format_RGB32);
+    for (int x = 0; x < field.width(); ++x)
+      for (int y = 0; y < field.height(); ++y) field.setPixel(x, y, (x / 60) % 2 ? qRgb(52, 120, 52) : qRgb(70, 150, 64));
+    QVERIFY(field.save(QString::fromStdString(w.program.StadiumsFolder + "hGrass-rain.jpg"), "JPG"));
+    QImage logo(200, 200, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    {
+      QPainter paint(&logo);
+      paint.setBrush(QColor(128, 0, 0));
+      paint.drawEllipse(20, 20, 160, 160);
+    }
+    QVERIFY(logo.save(QString::fromStdString(w.program.TeamLogoFolder + "HomeLogo.jpg"), "JPG"));
+    const int home = w.sides[2].SideTeamNumber;
+    w.league.TeamMisc[home].LogoFile = "HomeLogo.jpg";
+    for (int k = 1; k <= 3; ++k) w.league.TeamMisc[home].HorizontalFieldFiles[k] = "";
+    w.game.GameParkNumber = 1;
+    w.program.Parks[1].ParkSurface = 3;
+    w.league.TeamHeaders[home].SeasonYear = 1990;
+    w.game.RainLevel = 1;
+    w.game.SnowLevel = 0;
+    w.program.BBsetup.MidfieldLogo = 1;
+    w.game.GameSituation = "DEFENSE";
+    w.sides[w.play.DefenseSide].SideCoachType = "H";
+    shown.Draw();
+    form.SetFbPlayCallingBox();
+    shown.window.Sync();
+    QCOMPARE(QString::fromStdString(form.Field.BackgroundPicture),
+             QString::fromStdString(w.program.StadiumsFolder + "hGrass-rain.jpg"));
+    const SceneItem* midfield = form.Field.Find("midlogo");
+    QVERIFY(midfield != nullptr);
+    QCOMPARE(midfield->Height, std::lround(0.09 * form.Height));
+    QVERIFY(form.Defense.DefenseFrame.Visible);
+    QCOMPARE(form.Defense.DefenseInfoBar.Height, form.Offense.OffenseInfoBar.Height);
+    Keep(shown.window, "FieldDisplay-horizontal-picture-midfield-logo");
   }
 
   // A holding foul on a back without a photo: his group's picture stands under the signal.

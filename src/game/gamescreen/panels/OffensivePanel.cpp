@@ -30,7 +30,7 @@ constexpr long kBasicBack = 14737632;
 
 const char* const kOptionCaptions[17] = {"",          "Shot",      "Play Action", "Pistol", "Run Counter", "Qb Must Pass",
                                          "Head OB",   "Stay IN",   "Motion",      "Play Safe", "",         "Hard Count",
-                                         "Strong-L",  "Audible",   "No Huddle",   "Roll",     "Route +"};
+                                         "Stg L/R",   "Audible",   "No Huddle",   "Roll",     "Route +"};
 // The options' tips (the strong side's is replaced by the side in force once the panel shows).
 const char* const kOptionTips[17] = {
     "",
@@ -446,11 +446,7 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
   static const char* const kDownNames[] = {"1st", "2nd", "3rd", "4th"};
   OffenseDownAndDistanceLabel.Caption = ClockMinutesSeconds(g.QuarterSecondsLeft) + "  |  " +
                                         kDownNames[std::clamp(p.Down, 1, 4) - 1] + "-" + std::to_string(p.YardsToGo);
-  OffenseDownAndDistanceLabel.Left = OffensePlatoonList.Left;
-  OffenseDownAndDistanceLabel.Top = OffPlayCallTeamLabel.Top;
-  OffenseDownAndDistanceLabel.Width = OffensePlatoonList.Width;
-  OffenseDownAndDistanceLabel.Height = OffPlayCallTeamLabel.Height;
-  OffenseDownAndDistanceLabel.FontSize = OffPlayCallTeamLabel.FontSize;
+  PlaceDownAndDistance();
   // The formation list: the coming play's lineup of the called formation, which the list may
   // change after a measured first down, an injury or a run out of bounds.
   if (p.OffensiveFormation >= 1 && p.OffensiveFormation <= 13) {

@@ -198,6 +198,7 @@ class OffensivePanelForm {
 
   // Lays the panel out for its size (the panel's own part of the window's layout pass).
   void LayoutOffensivePanel(const OffensivePanelScreen& screen);
+  void PlaceDownAndDistance();
 
   // --- Seams --------------------------------------------------------------------------------
   // Runs a step of the game (the call handed on); the window wraps its own guard around it.

@@ -41,6 +41,16 @@ std::array<DesignPlace, 65> DesignPlaces() {
 
 }  // namespace
 
+// The down and distance stands over the formation list, in the title's height and font (its
+// design width cut the text): where the panel shows it, and where a resize keeps it.
+void OffensivePanelForm::PlaceDownAndDistance() {
+  OffenseDownAndDistanceLabel.Left = OffensePlatoonList.Left;
+  OffenseDownAndDistanceLabel.Top = OffPlayCallTeamLabel.Top;
+  OffenseDownAndDistanceLabel.Width = OffensePlatoonList.Width;
+  OffenseDownAndDistanceLabel.Height = OffPlayCallTeamLabel.Height;
+  OffenseDownAndDistanceLabel.FontSize = OffPlayCallTeamLabel.FontSize;
+}
+
 void OffensivePanelForm::LayoutOffensivePanel(const OffensivePanelScreen& s) {
   const double W = s.W;
   const double H = s.H;
@@ -194,12 +204,7 @@ void OffensivePanelForm::LayoutOffensivePanel(const OffensivePanelScreen& s) {
     c->Width = RbWideCheck[1].Width;
     c->FontSize = RbWideCheck[1].FontSize;
   }
-  // The down and distance keeps its design place at the title's left end.
-  OffenseDownAndDistanceLabel.Left = 135 * W;
-  OffenseDownAndDistanceLabel.Top = 90 * H;
-  OffenseDownAndDistanceLabel.Width = 825 * W;
-  OffenseDownAndDistanceLabel.Height = 195 * H;
-  OffenseDownAndDistanceLabel.FontSize = 7 * H;
+  PlaceDownAndDistance();
   // The combination pass's frame, placed over the play-label picture when it opens: five rows
   // of a player and his four depth buttons 30 twips apart, and the frame's three commands.
   ComboPassFrame.Width = 3600 * W;

@@ -24,6 +24,7 @@ const SceneItem* FieldScene::Find(const std::string& kind, int index) const {
 std::string FieldScene::ToText() const {
   std::string out = fmt::format("field {} {}x{} image {} {} ball {} lane {}\n", Vertical ? "vertical" : "horizontal",
                                 Width, Height, ImageTop, ImageHeight, BallHashSpot, std::lround(BallLateral));
+  if (!BackgroundPicture.empty()) out += fmt::format("picture \"{}\"\n", BackgroundPicture);
   for (const SceneItem& i : Items) {
     std::string face = i.FontName.empty() ? std::string() : " face " + i.FontName;
     if (i.Kind == "endzonelabel") face += fmt::format(" {}pt", i.FontPoints);
@@ -31,6 +32,58 @@ std::string FieldScene::ToText() const {
                        i.Height, i.Fore, i.Back, i.Bold ? " bold" : "", face, i.Text);
   }
   return out;
+}
+
+void SetBoxCaptionFonts(const World& w, FieldScene& scene, long windowHeight) {
+  const double scale = std::max(1.0, (3 + static_cast<double>(windowHeight) / 11175) / 4);
+  const int layout = scene.Vertical ? 1 : 0;
+  const double points = (w.program.BBsetup.FieldFontSizes[layout] + 1) * scale;
+  // A team whose plan asks for its own font on the icons has the horizontal field's captions of
+  // its side in it, where the machine has that font (the vertical field picks its faces itself).
+  auto teamFont = [&w](int side) -> std::string {
+    if (side < 1 || side > 2) return {};
+    const int team = w.sides[side].SideTeamNumber;
+    if (team < 1 || team > static_cast<int>(kTransferSlot)) return {};
+    const GamePlanRecord& plan = w.league.GamePlans[team];
+    const std::string font = Trim(plan.TeamFontName.Get());
+    return plan.UseTeamFontForIcons != 0 && !font.empty() && w.services.Fonts->IsInstalled(font) ? font : std::string();
+  };
+  const std::string offenceFont = scene.Vertical ? std::string() : teamFont(w.play.OffenseSide);
+  const std::string defenceFont = scene.Vertical ? std::string() : teamFont(w.play.DefenseSide);
+  for (SceneItem& item : scene.Items) {
+    if (item.Kind == "olab" || item.Kind == "dlab") item.FontSize = points;
+    if (item.Kind == "ostat" || item.Kind == "dstat") item.FontSize = points + 1;
+    if (!scene.Vertical && item.Kind == "olab") item.FontName = offenceFont;
+    if (!scene.Vertical && item.Kind == "dlab") item.FontName = defenceFont;
+  }
+}
+
+void SizeBoxesByWeight(const World& w, FieldScene& scene) {
+  // The vertical field's rows stand closer than a taller box: its boxes keep their height.
+  if (scene.Vertical || w.program.BBsetup.PlayerIconSizeHorizontal != 1) return;
+  const LongCode& situation = w.game.GameSituation;
+  const PlayState& p = w.play;
+  if ((situation != "OFFENSE" && situation != "DEFENSE") || p.OffenseSide < 1 || p.OffenseSide > 2 ||
+      p.DefenseSide < 1 || p.DefenseSide > 2) {
+    return;
+  }
+  for (SceneItem& item : scene.Items) {
+    const bool offence = item.Kind == "olab";
+    if ((!offence && item.Kind != "dlab") || item.Index < 1 || item.Index > 11) continue;
+    if (item.StandardWidth == 0) {
+      item.StandardWidth = item.Width;
+      item.StandardHeight = item.Height;
+    }
+    const Side& side = w.sides[offence ? p.OffenseSide : p.DefenseSide];
+    const int player = offence ? side.OffenseLineups[std::clamp(p.OffensiveFormation, 1, 13)][item.Index]
+                               : side.DefenseLineups[std::clamp(p.DefensiveFormation, 1, 16)][item.Index];
+    const double pounds = field::IsRoster(player) ? side.PlayerUsage[player].Weight.Get() : 0;
+    const double heavier = pounds > 220 && pounds < 500 ? pounds / 220 : 1;
+    const double least = offence && item.Index >= 7 ? 1.15 : 1;
+    const double grown = std::clamp(std::sqrt(heavier), least, 1.3);
+    item.Width = std::lround(static_cast<double>(item.StandardWidth) * grown);
+    item.Height = std::lround(static_cast<double>(item.StandardHeight) * grown);
+  }
 }
 
 FieldScene ComputeFieldScene(World& w, const FieldFrame& frame, const FieldScene* shown) {

@@ -23,7 +23,8 @@ struct Side;
 using WinColor = long;
 
 struct SceneItem {
-  // "stripe", "endzone", "endzonelabel", "ball", "down", "firstdown", "post", "olab", "dlab", "ostat", "dstat"
+  // "stripe", "endzone", "endzonelabel", "midlogo", "ball", "down", "firstdown", "post", "olab", "dlab",
+  // "ostat", "dstat" (a midfield logo's text is its picture's path)
   std::string Kind;
   int Index = 0;      // the slot of a player box or statistics line
   long Left = 0;
@@ -35,6 +36,9 @@ struct SceneItem {
   WinColor Back = kWhite;
   bool Bold = false;
   int FontPoints = 8;
+  double FontSize = 0;   // points of a box's caption or a statistics line (0: sized to the box)
+  long StandardWidth = 0;   // a player box's size before its player's weight is applied (0: not
+  long StandardHeight = 0;  // sized by weight)
   std::string FontName;  // the face of the text; empty for the field's own face
   bool Visible = true;  // a hurt player's box is hidden between its blinks
 };
@@ -70,11 +74,26 @@ struct FieldScene {
   std::string DefenseFontName;
   // The offence's skill-player pictures stay hidden for the snap (the kicks).
   bool SkillImagesHidden = false;
+  // The field picture painted under the items (a path); empty: the field's plain green.
+  std::string BackgroundPicture;
 
   const SceneItem* Find(const std::string& kind, int index = 0) const;
   // One line an item: kind, index, place, size, colours and text; the golden form of a scene.
   std::string ToText() const;
 };
+
+// The player boxes' captions in the chosen player font size (one point more, times the
+// window's scale, which grows by a quarter for each 11175 twips of height past the first and is
+// never below 1) and the statistics lines one point larger; on the horizontal field each side's
+// captions in its team's own font where its plan asks for it and the machine has it.
+void SetBoxCaptionFonts(const World& w, FieldScene& scene, long windowHeight);
+
+// With "Player Size" chosen for the horizontal field, the player boxes of a scrimmage down grow
+// with their player's weight (over 220 and under 500 pounds) in both sides by the square root
+// of weight / 220, to at most 1.3 times; the offensive line's boxes are at least 1.15 times the
+// standard. A box keeps its left and top; a box kept from the field shown is sized from its
+// standard. The vertical field's boxes keep their sizes.
+void SizeBoxesByWeight(const World& w, FieldScene& scene);
 
 // The sizes the scene is computed for: the field picture and the game window, twips.
 struct FieldFrame {

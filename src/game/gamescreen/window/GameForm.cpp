@@ -17,6 +17,7 @@
 #include "game/engine/flow/SituationSaves.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/ScreenPresenter.h"
+#include "game/gamescreen/window/FieldPictures.h"
 #include "game/gamescreen/window/StepWaits.h"
 #include "game/gamescreen/window/TickerWindow.h"
 #include "game/narration/Narration.h"
@@ -613,20 +614,14 @@ void GameForm::SetupGameScreen() {
     c->Width = OffenseFrame.Width;
     c->Height = OffenseFrame.Height;
   }
-  // Defensive play-calling panel: its inside follows the panel's size. The info bar stands
-  // where the offensive panel's does, along the panel's foot.
-  {
-    Defense.DefenseFrame.Left = DefenseFrame.Left;
-    Defense.DefenseFrame.Top = DefenseFrame.Top;
-    Defense.DefenseFrame.Width = DefenseFrame.Width;
-    Defense.DefenseFrame.Height = DefenseFrame.Height;
-    Control infoBar;
-    infoBar.Height = 285 * FormHeightFactor;
-    infoBar.Width = DefenseFrame.Width;
-    infoBar.Top = DefenseFrame.Height - infoBar.Height;
-    infoBar.FontSize = 9 * FormHeightFactor;
-    Defense.LayoutDefensePanel(FormWidthFactor, FormHeightFactor, infoBar, 60 * FormHeightFactor);
-  }
+  // The play-calling panels' insides follow the panels' size at every pass: the offensive
+  // panel first, as the defensive one copies its info bar and its title's top.
+  LayoutOffensivePanel(ScreenWidthPixels, ScreenHeightPixels);
+  Defense.DefenseFrame.Left = DefenseFrame.Left;
+  Defense.DefenseFrame.Top = DefenseFrame.Top;
+  Defense.DefenseFrame.Width = DefenseFrame.Width;
+  Defense.DefenseFrame.Height = DefenseFrame.Height;
+  Defense.LayoutDefensePanel(FormWidthFactor, FormHeightFactor, Offense.OffenseInfoBar, Offense.OffPlayCallTeamLabel.Top);
   // The spectator's button: centred across its panel, its foot 500 above the panel's.
   SpectatorPauseCommand.Left = SpectatorPicture.Width / 2 - SpectatorPauseCommand.Width / 2;
   SpectatorPauseCommand.Top = SpectatorPicture.Height - 500 * FormHeightFactor - SpectatorPauseCommand.Height;
@@ -775,6 +770,14 @@ void GameForm::DisplayFieldPlayers() {
   // players), where emptying it left a blank field, expanded for the kick's video, over the
   // decision.
   if (w_.game.SkipGameDisplay != "Y" && (s == "KICKRETURN-2" || s == "PUNTRETURN-2")) return;
+  // While the play's lines tell of a player hurt on it, his box stays where the play left it
+  // (it blinks and walks off there) until the next play's reset clears the marks.
+  const NarrationState& n = w_.narration;
+  if (w_.game.SkipGameDisplay != "Y") {
+    for (int line = 1; line <= std::min(n.PbpLineCount, 49); ++line) {
+      if (n.PbpHurtSlot[line] != 0) return;
+    }
+  }
   // No players stand on the field before the opening kickoff.
   if (w_.game.SkipGameDisplay == "Y" || InPreGame(s) || s.empty()) {
     Field = FieldScene{};
@@ -782,10 +785,14 @@ void GameForm::DisplayFieldPlayers() {
     Field.Height = std::lround(FieldPicture.Height);
     Field.Vertical = w_.program.BBsetup.FieldLayout != 0;
     for (int k = 1; k <= 6; ++k) Skill.SkillImage[k].Visible = false;  // skill-player pictures
+    AddFieldPictures(w_, Field, std::lround(Height));
     Notify();
     return;
   }
   Field = ComputeFieldScene(w_, CurrentFieldFrame(), &Field);
+  AddFieldPictures(w_, Field, std::lround(Height));
+  SizeBoxesByWeight(w_, Field);
+  SetBoxCaptionFonts(w_, Field, std::lround(Height));
   DisplaySkillPlayerImages();  // skill-player pictures
   Notify();
 }
