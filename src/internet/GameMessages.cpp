@@ -882,23 +882,23 @@ void ApplyLineup(World& w, std::string_view message, int side) {
   // would put a nameless player on the field. A formation's place may wait empty (a hurt
   // player's, until it is filled again), and so may the second and third kick returners (a
   // hurt returner's place is closed up from behind and the last left empty), the second punt
-  // returner and the coverage players; the special teams' other roles are filled again at
-  // once on either machine, so a lineup that names nobody there (the kicker of " to kick off")
-  // is refused.
+  // returner and the coverage players. A special-teams role left empty is the place of a
+  // player taken out of the game, waiting for the side's refill: the host's game has taken him
+  // out too and fills the role itself, so the role keeps what the host's game holds for it.
   Side& s = w.sides[side];
   auto onTheTeam = [&r, &s](int offset, const char* place, bool mayBeEmpty) {
     CheckNamedPlayer(r, s, r.Byte(offset), place, mayBeEmpty);
   };
   for (int offset = 20; offset < 339; ++offset) onTheTeam(offset, "a lineup entry", true);
   for (int offset = 339; offset < 342; ++offset) onTheTeam(offset, "a kick returner", offset > 339);
-  onTheTeam(342, "the punt returner", false);
+  onTheTeam(342, "the punt returner", true);
   onTheTeam(343, "the second punt returner", true);
-  onTheTeam(345, "the kickoff kicker", false);
-  onTheTeam(346, "the field-goal kicker", false);
-  onTheTeam(347, "the punter", false);
-  onTheTeam(348, "the extra-point kicker", false);
-  onTheTeam(351, "the holder", false);
-  onTheTeam(352, "the long snapper", false);
+  onTheTeam(345, "the kickoff kicker", true);
+  onTheTeam(346, "the field-goal kicker", true);
+  onTheTeam(347, "the punter", true);
+  onTheTeam(348, "the extra-point kicker", true);
+  onTheTeam(351, "the holder", true);
+  onTheTeam(352, "the long snapper", true);
   for (int n = 1; n <= 3; ++n) onTheTeam(5455 + n - 1, "a coverage player", true);
 
   for (int f = 1; f <= 13; ++f)
@@ -909,13 +909,16 @@ void ApplyLineup(World& w, std::string_view message, int side) {
     s.KickReturners[n] = r.Byte(339 + n - 1);
     s.StCoveragePlayers[n] = r.Byte(5455 + n - 1);
   }
-  s.PuntReturner1 = r.Byte(342);
-  s.Punter = r.Byte(347);
-  s.FieldGoalKicker = r.Byte(346);
-  s.KickoffKicker = r.Byte(345);
-  s.ExtraPointKicker = r.Byte(348);
-  s.Holder = r.Byte(351);
-  s.LongSnapper = r.Byte(352);
+  const auto role = [&r](int offset, int& held) {
+    if (const int named = r.Byte(offset); named != 0) held = named;
+  };
+  role(342, s.PuntReturner1);
+  role(347, s.Punter);
+  role(346, s.FieldGoalKicker);
+  role(345, s.KickoffKicker);
+  role(348, s.ExtraPointKicker);
+  role(351, s.Holder);
+  role(352, s.LongSnapper);
   SetRawByte(w.league.GamePlans[s.SideTeamNumber], 109, r.Byte(344));
   w.play.OffensiveFormation = r.Byte(353);
   for (int pl = 1; pl <= kPlayersPerTeam; ++pl) {

@@ -197,9 +197,9 @@ TEST(HostilePeer, EachActIsRefusedTheConnectionClosedThePersonToldAndTheLeagueUn
 
 // The places a LINEUP or a special-teams call (a kickoff, a punt) fills with a roster slot of a
 // side: an empty roster slot, or a slot past the roster, never names a player; 0 (nobody) is
-// taken only where the place may wait empty (a formation's place, a coverage player, a kick
-// returner behind the first), not for
-// a role the special teams always fill. A refused message changes nothing; a taken one is
+// taken where the place may wait empty (a formation's place, a coverage player, a kick
+// returner behind the first, a special-teams role waiting for its refill), not for the first
+// kick returner. A refused message changes nothing; a taken one is
 // applied.
 TEST(HostilePeer, APlaceThatNamesNoPlayerOfTheTeamIsRefused) {
   enum class Message { Lineup, Kickoff, Punt };
@@ -220,8 +220,12 @@ TEST(HostilePeer, APlaceThatNamesNoPlayerOfTheTeamIsRefused) {
       {"a formation's place, slot 100", Message::Lineup, 20, kPastRoster,
        "The opponent's LINEUP message was refused: a lineup entry names slot 100, which holds no player of the team."},
       {"a formation's place, a player", Message::Lineup, 20, kReal, ""},
-      {"the kickoff kicker, empty", Message::Lineup, 345, 0,
-       "The opponent's LINEUP message was refused: the kickoff kicker names no player."},
+      // A role left empty waits for the side's refill: the host's game keeps the one it holds.
+      {"the kickoff kicker, empty", Message::Lineup, 345, 0, ""},
+      {"the punt returner, empty", Message::Lineup, 342, 0, ""},
+      {"the punt returner, an empty roster slot", Message::Lineup, 342, kNoPlayer,
+       "The opponent's LINEUP message was refused: the punt returner names slot 99, which holds no player of the team."},
+      {"the punt returner, a player", Message::Lineup, 342, kReal, ""},
       {"the kickoff kicker, an empty roster slot", Message::Lineup, 345, kNoPlayer,
        "The opponent's LINEUP message was refused: the kickoff kicker names slot 99, which holds no player of the team."},
       {"the kickoff kicker, a player", Message::Lineup, 345, kReal, ""},
@@ -288,7 +292,9 @@ TEST(HostilePeer, APlaceThatNamesNoPlayerOfTheTeamIsRefused) {
         EXPECT_EQ(w.sides[2].PuntReturner1, slot);
         EXPECT_EQ(w.game.GameSituation, "PUNTRETURN");
       } else if (c.Offset == 345) {
-        EXPECT_EQ(w.sides[1].KickoffKicker, slot);
+        EXPECT_EQ(w.sides[1].KickoffKicker, slot == 0 ? there : slot);
+      } else if (c.Offset == 342) {
+        EXPECT_EQ(w.sides[1].PuntReturner1, slot == 0 ? there : slot);
       } else if (c.Offset == 20) {
         EXPECT_EQ(w.sides[1].OffenseLineups[1][1], slot);
       } else if (c.Offset >= 339 && c.Offset <= 341) {
