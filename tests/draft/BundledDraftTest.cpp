@@ -277,8 +277,8 @@ TEST_F(BundledDraft, ASeededSevenRoundDraftIsTheSameDraftEveryTime) {
   // Sixteen games a team over 32 teams, every one played.
   EXPECT_EQ(season.GamesQueued, 256);
   EXPECT_EQ(season.GamesPlayed, 256);
-  EXPECT_EQ(season.Points, 10781);
-  EXPECT_EQ(ScheduleResultsDigest(w), 2063797176615896967u);
+  EXPECT_EQ(season.Points, 11256);
+  EXPECT_EQ(ScheduleResultsDigest(w), 12591033712585003735u);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST(EngineAlone, PlaysTheProgramsInstantGames) {
     digest = digest * 1099511628211ULL ^ test::GameDigest(game.World());
     points += game.World().game.Score[1] + game.World().game.Score[2];
   }
-  EXPECT_EQ(digest, 8873125822438169917u);
-  EXPECT_EQ(points, 1886);
+  EXPECT_EQ(digest, 16303619743488156331u);
+  EXPECT_EQ(points, 1746);
 }
 
 // Which presenter a game without a window of its own gets: the window library's where the

@@ -571,8 +571,8 @@ TEST(GamePlanWindow, ASeededGameFollowsThePlanChangedInTheWindow) {
     long RushAttempts, PassAttempts;
   };
   const Case cases[] = {
-      {"the plan as loaded", 0, 16, 32},
-      {"run percentages at 100", 100, 46, 8},
+      {"the plan as loaded", 0, 17, 21},
+      {"run percentages at 100", 100, 31, 4},
   };
   for (const Case& c : cases) {
     const LeagueFixture league({.Teams = 2, .PlayersPerTeam = 45});

@@ -100,10 +100,10 @@ TEST_F(BracketGames, AnInstantGameIsPlayedAndItsWinnerMovesOn) {
 
   // The seeded game's result, with the visitor's and the home team's points.
   const PlayoffBracketRecord& br = Shown();
-  EXPECT_EQ(int{br.GameVisitorScore[13]}, 17);
-  EXPECT_EQ(int{br.GameHomeScore[13]}, 24);
-  EXPECT_EQ(game13.Score[1], 17);
-  EXPECT_EQ(game13.Score[2], 24);
+  EXPECT_EQ(int{br.GameVisitorScore[13]}, 13);
+  EXPECT_EQ(int{br.GameHomeScore[13]}, 21);
+  EXPECT_EQ(game13.Score[1], 13);
+  EXPECT_EQ(game13.Score[2], 21);
   EXPECT_EQ(br.GameWinner[13], 1);
   EXPECT_EQ(br.GameHome[15], 1);
   EXPECT_EQ(br.GameVisitor[15], 0);

@@ -181,11 +181,11 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
-    Pin{&kModernPro, 33, 23, 23, 5, 5, 0, 25, 216},
-    Pin{&kBeforeTwoPoint, 50, 20, 23, 5, 4, 0, 18, 195},
-    Pin{&kNoOvertime, 12, 20, 20, 4, 4, 0, 0, 161},
-    Pin{&kCollege, 66, 34, 37, 5, 6, 1, 20, 203},
-    Pin{&kHighSchool, 124, 49, 50, 5, 11, 1, 14, 209}
+    Pin{&kModernPro, 85, 23, 23, 5, 4, 0, 24, 215},
+    Pin{&kBeforeTwoPoint, 40, 23, 20, 5, 4, 0, 16, 196},
+    Pin{&kNoOvertime, 95, 20, 20, 4, 4, 0, 0, 165},
+    Pin{&kCollege, 57, 27, 24, 5, 4, 1, 9, 210},
+    Pin{&kHighSchool, 31, 42, 40, 5, 4, 4, 28, 210}
 ));
 // clang-format on
 

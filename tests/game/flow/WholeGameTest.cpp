@@ -48,9 +48,9 @@ TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
   EXPECT_EQ(w.game.GameInProgress, "N");
   // Pinned, so a changed step or draw anywhere in the game shows.
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 188);
-  EXPECT_EQ(w.game.Score[1], 20);
-  EXPECT_EQ(w.game.Score[2], 29);
+  EXPECT_EQ(w.game.FilmRecordCount, 178);
+  EXPECT_EQ(w.game.Score[1], 34);
+  EXPECT_EQ(w.game.Score[2], 17);
   // Every point is booked in its period: a play whose booking was held back scored nothing
   // there while its try still counted.
   for (int side = 1; side <= 2; ++side) {
@@ -82,13 +82,13 @@ TEST(WholeGame, SeededGameWithTheDisplayOn) {
     completion += w.game.CompletionPctShift[play];
   }
   // Pinned, so a changed step or draw of what runs only for shown plays shows.
-  EXPECT_EQ(w.play.Quarter, 6);
-  EXPECT_EQ(w.game.FilmRecordCount, 229);
-  EXPECT_EQ(w.game.Score[1], 33);
-  EXPECT_EQ(w.game.Score[2], 30);
-  EXPECT_EQ(changedPlays, 183);
-  EXPECT_EQ(std::lround(runAverage * 100), 3752);
-  EXPECT_EQ(std::lround(completion * 100), -98548);
+  EXPECT_EQ(w.play.Quarter, 5);
+  EXPECT_EQ(w.game.FilmRecordCount, 194);
+  EXPECT_EQ(w.game.Score[1], 19);
+  EXPECT_EQ(w.game.Score[2], 3);
+  EXPECT_EQ(changedPlays, 146);
+  EXPECT_EQ(std::lround(runAverage * 100), 5211);
+  EXPECT_EQ(std::lround(completion * 100), -62598);
 }
 
 // Seed 120 once stopped at the nesting guard: the mark of a play not got off was never
@@ -103,9 +103,9 @@ TEST(WholeGame, GameOfManyTimeoutOffersEnds) {
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(w.game.PlayBoxDepth, 0);
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 192);
-  EXPECT_EQ(w.game.Score[1], 20);
-  EXPECT_EQ(w.game.Score[2], 17);
+  EXPECT_EQ(w.game.FilmRecordCount, 176);
+  EXPECT_EQ(w.game.Score[1], 10);
+  EXPECT_EQ(w.game.Score[2], 20);
 }
 
 TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {

@@ -1681,7 +1681,7 @@ TEST(WatchedGame, ModalClosesOverTheWindowLeaveTheGameAsItWas) {
   ASSERT_EQ(w.game.GameSituation, "GAMEDONE");
   // The seeded game lasts the same milliseconds of the test clock every run, so the count of
   // windows opened over it (one every other millisecond, to the game's end) is the seed's too.
-  ASSERT_EQ(closes, 195);
+  ASSERT_EQ(closes, 177);
   EXPECT_EQ(game.form.Activations, 1 + closes);
   EXPECT_EQ(test::GameDigest(w), game.Expected);
 }

@@ -252,7 +252,7 @@ TEST(InGameReports, BoxScoreOfThePlayedGameGoesToTheReportDisplay) {
   }
   // The seeded game's box text up to its play list's end (with the 2nd, 3rd and 4th quarters'
   // headings): a cut one line early or late moves it.
-  EXPECT_EQ(lines, 293);
+  EXPECT_EQ(lines, 266);
   PbpView(w);
   EXPECT_EQ(reports.LastKind, "FINEPRINT");
   EXPECT_NE(ReadTextFile(w.report.WorkFilePath).find("Game"), std::string::npos);
