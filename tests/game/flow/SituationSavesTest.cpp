@@ -113,7 +113,9 @@ TEST(SituationSaves, RowsAndPlayLogRoundTrip) {
 // The game between plays that the box and the rows do not hold comes back whole: the lineups
 // of the moment, the special-teams jobs, the coverage tables, the last pass's people and
 // figures, the weather's picture and snow, the options a drive carries from play to play, what
-// the last shown play's animation left for the next one's draws, a blank injury kind as the empty byte. A block naming a roster slot or player the
+// the last shown play's animation left for the next one's draws, the corners each defence last
+// swapped, whether the last scrimmage play ended out of bounds, the remarks told once a game,
+// a blank injury kind as the empty byte. A block naming a roster slot or player the
 // side does not have is outside input gone wrong: it
 // changes nothing, and a saved game without the block leaves the game as it stands.
 TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
@@ -156,6 +158,10 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     w->play.DefensiveStyle = "AGGRESSIVE";
     w->play.AnimationCalledTargetSlot = 4;
     w->play.AnimationTargetRouteLegs = 5;
+    w->play.CornerbacksSwapped[1] = 1;
+    w->play.LastPlayOutOfBounds = "Y";
+    w->narration.ContextSaid[2][9] = 1;
+    w->narration.LastGameSaid[1][17] = 1;
     WriteSituationRows(*w, name);
     if (c.Written) WriteSituationContinuation(*w, name);
 
@@ -185,6 +191,10 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     EXPECT_EQ(r->play.DefensiveStyle, c.Restored ? "AGGRESSIVE" : "NORMAL") << c.What;
     EXPECT_EQ(r->play.AnimationCalledTargetSlot, c.Restored ? 4 : 0) << c.What;
     EXPECT_EQ(r->play.AnimationTargetRouteLegs, c.Restored ? 5 : 0) << c.What;
+    EXPECT_EQ(r->play.CornerbacksSwapped[1], c.Restored ? 1 : 0) << c.What;
+    EXPECT_EQ(r->play.LastPlayOutOfBounds, c.Restored ? "Y" : "N") << c.What;
+    EXPECT_EQ(r->narration.ContextSaid[2][9], c.Restored ? 1 : 0) << c.What;
+    EXPECT_EQ(r->narration.LastGameSaid[1][17], c.Restored ? 1 : 0) << c.What;
     EXPECT_EQ(r->sides[1].StatLines[3][4].GameInjuryKind.Raw()[0], c.Restored ? '\0' : ' ') << c.What;
   }
 }

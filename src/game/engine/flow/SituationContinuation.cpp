@@ -545,6 +545,14 @@ void KeepGameBetweenPlays(WorldRef& w, Io& io) {
   // What the last shown play's animation left for the next one's draws.
   io(p.AnimationCalledTargetSlot);
   io(p.AnimationTargetRouteLegs);
+  // What stands from the plays before that the next plays read: the corners each side's
+  // defence last swapped (the coverage at a box reads them before its defence calls), whether
+  // the last scrimmage play ended out of bounds (a kick's runoff options draw once more after
+  // one) and the remarks the narration tells once a game.
+  io(p.CornerbacksSwapped);
+  io(p.LastPlayOutOfBounds);
+  io(w.narration.ContextSaid);
+  io(w.narration.LastGameSaid);
 }
 
 // The shown lines of plays 1..PlayCount (PlayTextHistory): the play count, then for each play
