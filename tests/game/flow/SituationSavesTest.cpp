@@ -159,6 +159,7 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     w->play.AnimationCalledTargetSlot = 4;
     w->play.AnimationTargetRouteLegs = 5;
     w->play.CornerbacksSwapped[1] = 1;
+    w->play.RotateCoverage[1] = 1;
     w->play.LastPlayOutOfBounds = "Y";
     w->narration.ContextSaid[2][9] = 1;
     w->narration.LastGameSaid[1][17] = 1;
@@ -192,6 +193,7 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     EXPECT_EQ(r->play.AnimationCalledTargetSlot, c.Restored ? 4 : 0) << c.What;
     EXPECT_EQ(r->play.AnimationTargetRouteLegs, c.Restored ? 5 : 0) << c.What;
     EXPECT_EQ(r->play.CornerbacksSwapped[1], c.Restored ? 1 : 0) << c.What;
+    EXPECT_EQ(r->play.RotateCoverage[1], c.Restored ? 1 : 0) << c.What;
     EXPECT_EQ(r->play.LastPlayOutOfBounds, c.Restored ? "Y" : "N") << c.What;
     EXPECT_EQ(r->narration.ContextSaid[2][9], c.Restored ? 1 : 0) << c.What;
     EXPECT_EQ(r->narration.LastGameSaid[1][17], c.Restored ? 1 : 0) << c.What;

@@ -548,8 +548,10 @@ void KeepGameBetweenPlays(WorldRef& w, Io& io) {
   // What stands from the plays before that the next plays read: the corners each side's
   // defence last swapped (the coverage at a box reads them before its defence calls), whether
   // the last scrimmage play ended out of bounds (a kick's runoff options draw once more after
-  // one) and the remarks the narration tells once a game.
+  // one) and the remarks the narration tells once a game; and each side's choice to rotate
+  // the coverage when blitzing, kept from play to play until the person changes it.
   io(p.CornerbacksSwapped);
+  io(p.RotateCoverage);
   io(p.LastPlayOutOfBounds);
   io(w.narration.ContextSaid);
   io(w.narration.LastGameSaid);
