@@ -611,6 +611,9 @@ void ShowNextPbpLine(World& w) {
   if (!Reviewing(w) && pauseLayout && !fullNarrator) {
     const bool soundAllowed = !InternetGame(w) || w.league.LeagueRules.AllowSoundEffects != 0;
     const double extra = s.GameActionSound == 1 && soundAllowed && s.ChalkboardOn != 1 ? 0.1 : 0;
+    // The window waits with the hourglass through the line's pause; the presentation gives it
+    // back once the play has been shown.
+    w.services.View->SetGameWindowEnabled(w, false);
     w.services.Pace->Pause(CInt((s.PbpPauseLength / 14.0 + extra) * 1000));
     w.services.Pace->Pump();
   }

@@ -743,21 +743,23 @@ TEST(ShowPlayByPlay, PausesScoreboardAndWindowAfterThePlay) {
     int PauseLength;
     int PauseBetween;
   };
+  // The line's pause holds the window (the first "disable"), the pause between plays again but
+  // for a spectator; the presentation gives the window back at its end.
   const std::vector<Case> cases = {
-      {"the pause between plays", [](World&) {}, 500, {"scoreboard", "disable", "enable"}, 0, 5},
+      {"the pause between plays", [](World&) {}, 500, {"scoreboard", "disable", "disable", "enable"}, 0, 5},
       {"a pause between plays past 10 is 3", [](World& w) { w.program.BBsetup.PauseBetweenPlays = 11; }, 300,
-       {"scoreboard", "disable", "enable"}, 0, 3},
+       {"scoreboard", "disable", "disable", "enable"}, 0, 3},
       {"a line pause past 50 is 5", [](World& w) { w.program.BBsetup.PbpPauseLength = 51; }, 357 + 500,
-       {"scoreboard", "disable", "enable"}, 5, 5},
-      {"a spectator keeps the window and waits half a second more", [](World& w) { w.game.SpectatorMode = "Y"; }, 750,
-       {"scoreboard", "enable"}, 0, 5},
-      {"a zoom does not pause", [](World& w) { w.game.ZoomTarget = "240"; }, 0, {"scoreboard", "enable"}, 0, 5},
-      {"a touchdown with a human coach", [](World& w) { w.play.TouchdownFlag = "Y"; w.sides[1].SideCoachType = "H"; }, 1000,
+       {"scoreboard", "disable", "disable", "enable"}, 5, 5},
+      {"a spectator keeps the window between plays and waits half a second more", [](World& w) { w.game.SpectatorMode = "Y"; }, 750,
        {"scoreboard", "disable", "enable"}, 0, 5},
+      {"a zoom does not pause", [](World& w) { w.game.ZoomTarget = "240"; }, 0, {"scoreboard", "disable", "enable"}, 0, 5},
+      {"a touchdown with a human coach", [](World& w) { w.play.TouchdownFlag = "Y"; w.sides[1].SideCoachType = "H"; }, 1000,
+       {"scoreboard", "disable", "disable", "enable"}, 0, 5},
       {"a human coach waits the line pause twice, once at 40 ms a step before the lines",
        [](World& w) { w.program.BBsetup.PbpPauseLength = 5; w.sides[2].SideCoachType = "H"; }, 200 + 357 + 500,
-       {"scoreboard", "disable", "enable"}, 5, 5},
-      {"a touchdown between computers", [](World& w) { w.play.TouchdownFlag = "Y"; }, 500, {"scoreboard", "disable", "enable"}, 0, 5},
+       {"scoreboard", "disable", "disable", "enable"}, 5, 5},
+      {"a touchdown between computers", [](World& w) { w.play.TouchdownFlag = "Y"; }, 500, {"scoreboard", "disable", "disable", "enable"}, 0, 5},
       {"the animation draws its own scoreboard", [](World& w) { w.program.BBsetup.ChalkboardOn = 1; w.program.BBsetup.CommentsDuringVideo = 0; }, 500,
        {"disable", "enable"}, 0, 5},
       {"a replayed play neither pauses nor draws", [](World& w) { w.narration.ReviewingPastPlay = "Y"; }, 0, {"enable"}, 0, 5},
