@@ -1304,6 +1304,44 @@ TEST_F(FieldSnap, ClosingThePlayListTakesTheBoxScorePanelAway) {
   EXPECT_FALSE(form.MouseOverBoxPicture.Visible);
 }
 
+// Each refresh of a game in progress gives the picture store each side's team font in turn,
+// side 2's last; a font the machine lacks becomes "Arial" in that team's plan. Between games
+// the refresh leaves the fonts alone.
+TEST_F(FieldSnap, TheRefreshAppliesBothTeamsFonts) {
+  struct Case {
+    const char* InProgress;
+    const char* Font1;
+    const char* Font2;
+    const char* Shown;
+    const char* Plan1After;
+    const char* Plan2After;
+  };
+  const Case cases[] = {
+      {"Y", "Courier New", "Times New Roman", "Times New Roman", "Courier New", "Times New Roman"},
+      {"Y", "Times New Roman", "Wingdings", "Times New Roman", "Times New Roman", "Arial"},
+      {"Y", "Wingdings", "", "", "Arial", "Arial"},
+      {"N", "Courier New", "Wingdings", "", "Courier New", "Wingdings"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.InProgress) + c.Font1 + "/" + c.Font2);
+    World& w = W();
+    GameForm form(w);
+    form.Form_Load();
+    GamePlanRecord& plan1 = w.league.GamePlans[S(1).SideTeamNumber];
+    GamePlanRecord& plan2 = w.league.GamePlans[S(2).SideTeamNumber];
+    plan1.TeamFontName = c.Font1;
+    plan2.TeamFontName = c.Font2;
+    w.display.ImageStoreFontName = "";
+    w.game.GameInProgress = c.InProgress;
+    w.scratch.TeamNumber = 7;
+    form.RefreshGameScreen();
+    EXPECT_EQ(w.display.ImageStoreFontName, c.Shown);
+    EXPECT_EQ(plan1.TeamFontName.GetRightTrimmed(), c.Plan1After);
+    EXPECT_EQ(plan2.TeamFontName.GetRightTrimmed(), c.Plan2After);
+    EXPECT_EQ(w.scratch.TeamNumber, 7);
+  }
+}
+
 TEST_F(FieldSnap, TheInformationBarsShowTheScoutingSummaryOrTheClubLine) {
   World& w = W();
   S(1).SideCoachType = "H";

@@ -11,6 +11,7 @@
 #include "data/Folders.h"
 #include "data/PictureChoice.h"
 #include "data/Setup.h"
+#include "data/TeamLoadSteps.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
@@ -667,6 +668,16 @@ void GameForm::RefreshGameScreen() {
   NoteShownGame();
   if (*preGameCleanDone_ == 0 && w_.game.SkipGameDisplay != "Y" && w_.game.GameInProgress == "Y") {
     PreGameCleanGameScreen();
+  }
+  // Each side's team font goes to the picture store (side 2's last); a font this machine
+  // lacks becomes "Arial" in that team's plan. The team number in use is kept.
+  if (w_.game.GameInProgress == "Y") {
+    const int keep = w_.scratch.TeamNumber;
+    for (int side = 1; side <= 2; ++side) {
+      w_.scratch.TeamNumber = w_.sides[side].SideTeamNumber;
+      ApplyTeamFont(w_);
+    }
+    w_.scratch.TeamNumber = keep;
   }
   // The teams' uniform pictures, once a game.
   if (w_.display.HiddenUniformsShown == 0 && w_.game.SkipGameDisplay != "Y") DisplayHiddenGameUniforms(w_, Uniforms);
