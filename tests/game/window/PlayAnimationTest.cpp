@@ -893,7 +893,7 @@ TEST_F(AnimationSnap, TheReplayShowsTheRecordedPlay) {
   p.BallCarrier = Offence(1);
   Rest();
   AnimatePlay(w);
-  ASSERT_GT(w.screen.ReplayFrameCount, 0);
+  ASSERT_EQ(w.screen.ReplayFrameCount, 46);  // the dive's drawing steps, each recorded once
   w.narration.PlayShowBusy = 0;  // the play's showing ends
   // The ball changes hands: the home side is on offence in another formation.
   p.OffenseSide = 2;
