@@ -43,8 +43,7 @@ int HomeTeam(const World& w) { return w.sides[2].SideTeamNumber; }
 // least 8 characters ending in ".BMP", ".JPG", "JPEG" or ".GIF", its file larger than 250 bytes.
 std::string ShownStadiumPicture(const World& w, const std::string& name) {
   if (name.size() < 8 || !IsBareName(name)) return {};
-  std::string ending = name.substr(name.size() - 4);
-  std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::toupper(c); });
+  const std::string ending = UCase(std::string_view(name).substr(name.size() - 4));
   if (ending != ".BMP" && ending != ".JPG" && ending != "JPEG" && ending != ".GIF") return {};
   const std::string path = w.program.StadiumsFolder + name;
   if (FileLengthOrZero(path) <= kLargestBlankPicture || !w.services.Pictures->CanShow(path)) return {};
