@@ -1556,6 +1556,12 @@ struct GameScreenState {
 // the stat-sheet lists, the leaders cache and the run state of the scheduled games.
 struct CompletionState {
   int GameEndedFlag = 0;           // 1 once the once-only steps ran
+  // The scheduled game the last launch of one started (0: none) and the coach letters its
+  // record held before the launch changed them (a box's Play or Auto, an internet host's
+  // launch, a Join): a game that cannot be recorded gets them back (UnqueueUnrecordedGame).
+  long LaunchedSkedGame = 0;
+  std::string LaunchedVisitorCoach;
+  std::string LaunchedHomeCoach;
   std::string InternetGamePlayed = "N";
   std::string BoxGameDate;         // mm-dd-yyyy
   long GameNumber = 0;             // the box-score number of the game
