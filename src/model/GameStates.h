@@ -1448,7 +1448,6 @@ struct NarrationState {
 
   // --- group: narration ---
   int BlockerSlot = 0;             // the lineup slot drawn for BlockerName
-  int ShowInjuredLeavingField = 1; // preference "Display Injured Players Leaving The Field"
   int TimeToThrowTold = 0;         // the pass narration tells the passer's time to throw
   std::string DefenseSummaryText;  // the defence's call as its label over the play reads
   std::string CallSummaryText;     // one-line summary of both calls, kept in the film entry
@@ -1571,12 +1570,6 @@ struct CompletionState {
   std::string DivisionGame = "N";
   std::string ConferenceGame = "N";
   int CompactBoxScore = 0;
-  // Preference "expanded team totals" of the box score (1 = checked): the team table adds the
-  // missed tackles, drops, bad passes, long gains and blitzers. No setup byte holds it yet.
-  int ExpandedTeamTotals = 0;
-  // Preference "Automatically Display Box After Game": 1 (or above 99) shows the box score at
-  // the end of a game instead of the game-over window. No setup byte holds it yet.
-  int AutoDisplayBoxAfterGame = 0;
   // The report text (file 1) the box-score printers write to. Its caller starts it (empty
   // or for append) and saves it where the report belongs; the printers only add lines.
   ReportWriter BoxReport;

@@ -36,6 +36,8 @@ class Launchers : public ::testing::Test {
  protected:
   Launchers() : w_(league_.MakeWorld()) {
     test::OpenForInstantGames(*w_);
+    // A game's end shows the game-over window ("Automatically Display Box After Game" unticked).
+    w_->program.BBsetup.AutoShowBoxAfterGame = 0;
     SaveSetup(*w_);  // "&Play" reads the setup record again
     w_->services.View = &view_;
     w_->services.Prompt = &prompter_;

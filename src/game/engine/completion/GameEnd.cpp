@@ -297,7 +297,7 @@ void ProcessGameEnd(World& w) {
 
   if (g.InstantGame != "Y") {                                                   // 18
     if (g.DualMonitorShown == 1) g.DualMonitorShown = 0;
-    const int box = c.AutoDisplayBoxAfterGame;
+    const int box = w.program.BBsetup.AutoShowBoxAfterGame;
     if (box == 1 || box > 99) ShowBoxAtGameEnd(w);
     else w.services.View->ShowWindow(w, EngineWindow::GameOver);
   }
