@@ -40,11 +40,20 @@
 //                                 and resumed to its end, the rest autoplayed, the playoffs to a
 //                                 champion, the reports, and the league's files checked after.
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace tf {
 
 class SelfTestDrive;
 
 void AddWindowsDrive(SelfTestDrive& drive);
+// The box score's preferences on the preferences' Misc page as this run of the program finds
+// them, printed ("box preferences: Expanded Team Totals on, List Of Players Not Available off")
+// and pictured as <picture>; then the check boxes of `set` ticked or unticked and Ok.
+void AddBoxPreferenceSteps(SelfTestDrive& drive, const std::string& picture,
+                           const std::vector<std::pair<std::string, bool>>& set);
 // The leaders' and team reports' windows, a part of the windows drive.
 void AddLeaderWindows(SelfTestDrive& drive);
 void AddRosterDrive(SelfTestDrive& drive);
