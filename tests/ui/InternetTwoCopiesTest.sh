@@ -27,7 +27,7 @@
 # whistle of the second, and the boxes that told each person that the session had ended.
 # The copies meet on a free port of this machine, given to both in the installation's settings
 # file, so that two runs on one machine do not meet each other.
-#   InternetTwoCopiesTest.sh <trevalon-football> <work folder> <bundled-league folder>
+#   InternetTwoCopiesTest.sh <trevalon-football-drives> <work folder> <bundled-league folder>
 set -euo pipefail
 program=$1
 work=$2

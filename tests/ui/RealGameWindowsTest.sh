@@ -91,7 +91,7 @@
 #   exchange  exchange; backup; fulldisk; refusals
 #   season    season
 #   draft     draft; extras, workbench
-#   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder> <group>
+#   RealGameWindowsTest.sh <trevalon-football-drives> <work folder> <bundled-league folder> <group>
 set -euo pipefail
 program=$1
 work=$2

@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <cstdio>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "ui/playerwindows/PlayerWindows.h"
 #include "ui/roster/RosterWindow.h"
 

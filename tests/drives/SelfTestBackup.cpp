@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "data/DataFolders.h"
 #include "exchange/LeagueFolderCare.h"
 #include "game/engine/completion/GameEndSteps.h"

@@ -8,8 +8,8 @@
 #include <QTabBar>
 #include <memory>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "model/World.h"
 #include "ui/leaders/LeaderBoardsWindow.h"
 #include "ui/leaders/ValidAwardsWindow.h"

@@ -24,9 +24,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
-#include "app/SelfTestSettings.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
+#include "drives/SelfTestSettings.h"
 #include "model/World.h"
 #include "reports/BoxViewer.h"
 #include "support/Paths.h"

@@ -37,10 +37,10 @@
 #include <memory>
 #include <set>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
-#include "app/SelfTestGameMoves.h"
-#include "app/SelfTestSettings.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
+#include "drives/SelfTestGameMoves.h"
+#include "drives/SelfTestSettings.h"
 #include "data/Folders.h"
 #include "data/Playoffs.h"
 #include "data/ScheduleFiles.h"

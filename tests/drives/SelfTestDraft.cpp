@@ -22,8 +22,8 @@
 #include <QTableView>
 #include <cstdio>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "model/World.h"
 #include "ui/common/GridView.h"
 #include "ui/draft/DraftRoomWindows.h"

@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "data/ScheduleFiles.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "support/Numbers.h"

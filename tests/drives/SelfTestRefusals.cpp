@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "data/ScheduleFiles.h"
 #include "model/World.h"
 #include "season/ScheduledGames.h"

@@ -1,4 +1,4 @@
-#include "app/SelfTest.h"
+#include "drives/SelfTest.h"
 
 #include <QAbstractButton>
 #include <QAction>

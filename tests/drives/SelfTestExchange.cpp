@@ -22,8 +22,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "data/Schedule.h"
 #include "exchange/ImportGames.h"
 #include "exchange/LeagueFolderCare.h"

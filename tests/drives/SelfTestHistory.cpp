@@ -15,8 +15,8 @@
 #include <QTabBar>
 #include <cstdio>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "ui/history/DatabaseWindow.h"
 #include "ui/history/EncyclopediaWindows.h"
 #include "ui/history/HistoryGridView.h"

@@ -19,8 +19,8 @@
 #include <functional>
 #include <string>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "mainwindow/MainMenu.h"
 #include "model/World.h"
 #include "ui/history/EncyclopediaWindows.h"

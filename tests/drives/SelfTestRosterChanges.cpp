@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "support/Numbers.h"
 #include "ui/common/GridView.h"
 #include "ui/draft/DraftRoomWindows.h"

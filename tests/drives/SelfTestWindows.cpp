@@ -4,7 +4,7 @@
 // scouting report and the play analysis board (Reports), the coach export and import windows
 // (Export and Import), the player search and research, the encyclopedia and the player
 // database, the game preferences with the highlight settings they open (Setup), the league
-// rules page by page (Organize), and the leaders' and team windows (app/SelfTestLeaders.cpp).
+// rules page by page (Organize), and the leaders' and team windows (drives/SelfTestLeaders.cpp).
 
 #include <QAction>
 #include <QApplication>
@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/SelfTestDrives.h"
-#include "app/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
 #include "ui/analysis/PlayBoardWindow.h"
 #include "ui/analysis/ScoutingWindow.h"
 #include "ui/exchange/CoachWindows.h"

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "model/Windows.h"
 #include "model/World.h"
 #include "ui/analysis/PlayBoardWindow.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "support/Paths.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/reports/StatReportWindow.h"

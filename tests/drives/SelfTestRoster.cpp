@@ -16,8 +16,8 @@
 #include <QTableView>
 #include <cstdio>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "support/Numbers.h"
 #include "ui/analysis/ScoutingWindow.h"
 #include "ui/common/FormSkin.h"

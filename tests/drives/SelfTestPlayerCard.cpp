@@ -13,8 +13,8 @@
 #include <QTableView>
 #include <cstdio>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "mainwindow/MainMenu.h"
 #include "support/Numbers.h"
 #include "ui/common/FormSkin.h"

@@ -10,8 +10,8 @@
 #include <QMenuBar>
 #include <cstdio>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
 #include "ui/analysis/TeamAnalysisWindows.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/teamadmin/TeamAdminSkins.h"

@@ -1,4 +1,4 @@
-#include "app/SelfTestDrive.h"
+#include "drives/SelfTestDrive.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/SelfTest.h"
+#include "drives/SelfTest.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/mainwindow/MainWindow.h"

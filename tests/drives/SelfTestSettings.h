@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/SelfTestDrive.h"
+#include "drives/SelfTestDrive.h"
 #include "ui/settings/SettingsDialog.h"
 
 namespace tf {

@@ -53,10 +53,10 @@
 #include <memory>
 #include <set>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
-#include "app/SelfTestGameMoves.h"
-#include "app/SelfTestSettings.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
+#include "drives/SelfTestGameMoves.h"
+#include "drives/SelfTestSettings.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "model/World.h"
 #include "support/Numbers.h"

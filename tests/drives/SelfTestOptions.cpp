@@ -1,4 +1,4 @@
-#include "app/SelfTestOptions.h"
+#include "drives/SelfTestOptions.h"
 
 #include <cctype>
 #include <utility>

@@ -23,10 +23,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/SelfTestDrive.h"
-#include "app/SelfTestDrives.h"
-#include "app/SelfTestGameMoves.h"
-#include "app/SelfTestSettings.h"
+#include "drives/SelfTestDrive.h"
+#include "drives/SelfTestDrives.h"
+#include "drives/SelfTestGameMoves.h"
+#include "drives/SelfTestSettings.h"
 #include "model/World.h"
 #include "support/Numbers.h"
 #include "ui/game/GameWindow.h"
