@@ -192,7 +192,7 @@ void AddDraftDrive(SelfTestDrive& drive) {
   // The pick loop yields to the message loop once a round: its clicks run through Post, and the
   // steps after them wait until they have returned.
   DraftMenuWindow<DraftDialog>(drive, "DraftSubMenu(1)", "Draft", [&drive](DraftDialog& window) {
-    drive.MenusBeside(window, "Draft-over-the-main-window");
+    DraftWindowWhole(drive, window, "Draft-over-the-main-window");
     DriveOption(window, QStringLiteral("Round-By-Round"));
     DriveOption(window, QStringLiteral("After Each Round"));
     drive.Post([] {
@@ -271,6 +271,7 @@ void AddDraftDrive(SelfTestDrive& drive) {
   drive.Then("database: back from the card", [&drive] { return !drive.Busy() && OnTopOfAll<DatabaseDialog>() != nullptr; },
              [] { SelfTestDrive::Click(OnTopOfAll<DatabaseDialog>()->ExitButton()); });
   drive.Then("back at the main window after the database", SelfTestDrive::NoModal, {});
+  AddDraftRouteSteps(drive);
 }
 
 }  // namespace tf

@@ -40,8 +40,16 @@
 //                                 and resumed to its end, the rest autoplayed, the playoffs to a
 //                                 champion, the reports, and the league's files checked after.
 
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace tf {
 
+class DraftDialog;
 class SelfTestDrive;
 
 void AddWindowsDrive(SelfTestDrive& drive);
@@ -75,7 +83,20 @@ void AddRosterHistorySteps(SelfTestDrive& drive);
 // The player card's steps of the roster drive: from the main window's leader panel, and from
 // the roster window's grid while the roster window shows.
 void AddDashboardPlayerCard(SelfTestDrive& drive);
+// A click on the first team line of the main window's standings, which opens its roster window.
+void ClickFirstStandingsTeam(SelfTestDrive& drive);
+// Answers the questions that come up until `done` holds: each whose text begins with one of
+// `answers`' texts with that answer, its text printed. The league's warning before its first
+// roster change ("Continue?") is answered Yes wherever it comes.
+void AnswerUntil(SelfTestDrive& drive, const std::string& what,
+                 std::vector<std::pair<QString, QMessageBox::StandardButton>> answers, std::function<bool()> done);
+// The draft window and the whole screen pictured as <name>.png, with the lines "menus beside
+// <name>: ..." and "draft window <name>: whole, its last row on the screen" (or "cut").
+void DraftWindowWhole(SelfTestDrive& drive, DraftDialog& window, const std::string& name);
 void AddRosterPlayerCard(SelfTestDrive& drive);
+// The draft window by the team list's Free Agents and by a team's roster window from the team
+// list, each pictured with the whole screen (the draft drive).
+void AddDraftRouteSteps(SelfTestDrive& drive);
 void AddTeamAdminDrive(SelfTestDrive& drive);
 void AddExchangeDrive(SelfTestDrive& drive);
 // --self-test-workbench <folder>: on a developer's installation, the main window with its

@@ -42,7 +42,9 @@
 #            window, its draft order (seven rounds, random) and general managers (all computers
 #            but one person's team), the eligibility window, and the draft window's first round:
 #            the computers pick up to the person's team, the person picks, the computers pick on;
-#            a free agent on the player card from the draft window and from the player database.
+#            a free agent on the player card from the draft window and from the player database;
+#            the draft window by its other routes (the team list's Free Agents, Roster Tools > Draft
+#            Players from a team of the team list and from the standings), each shown whole.
 #   teamadmin  the team list from the main window's "Rosters" button (both pages), its create,
 #            import, move and delete windows and the league tools, then the mod tools, the image
 #            archive windows, the record and park editors, the picture clean-up and the team
@@ -612,6 +614,15 @@ drive_draft() {
   grep -q "^database card: " "$work/draft.log" || fail "the database's free agent did not open on the player card"
   pictured draft Draft-over-the-main-window
   grep -qx "menus beside Draft-over-the-main-window: whole" "$work/draft.log" || fail "the draft window cuts a menu"
+  # By every route the draft window shows whole, its last row on the screen: from the main
+  # window's Draft menu, the team list's Free Agents, and Roster Tools > Draft Players of a roster
+  # window opened from a team of the team list and from the standings.
+  for route in Draft-over-the-main-window Draft-from-the-team-list Draft-from-a-team-of-the-team-list \
+    Draft-from-a-team-of-the-standings; do
+    pictured draft "$route"
+    grep -qx "draft window $route: whole, its last row on the screen" "$work/draft.log" ||
+      fail "the draft window $route does not show whole"
+  done
   grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"
 }
 
