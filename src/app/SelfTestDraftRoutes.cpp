@@ -24,7 +24,7 @@ namespace tf {
 namespace {
 
 template <typename T>
-T* OnTop() {
+T* RouteModal() {
   return qobject_cast<T*>(QApplication::activeModalWidget());
 }
 
@@ -60,23 +60,23 @@ void PressFirstTeam(TeamListDialog& list) {
 // roster change answered Yes and the draft-team question No; the draft window shown whole as
 // <picture>, left by Exit; the roster window closed.
 void DraftFromRoster(SelfTestDrive& drive, const std::string& picture) {
-  drive.Then("draft routes: Roster Tools > Draft Players", [] { return OnTop<RosterDialog>() != nullptr; }, [] {
-    QAction* action = SelfTestDrive::MenuAction(*OnTop<RosterDialog>(), QStringLiteral("Draft Players"));
+  drive.Then("draft routes: Roster Tools > Draft Players", [] { return RouteModal<RosterDialog>() != nullptr; }, [] {
+    QAction* action = SelfTestDrive::MenuAction(*RouteModal<RosterDialog>(), QStringLiteral("Draft Players"));
     std::printf("roster menu Draft Players: %s\n", action == nullptr ? "missing" : action->isEnabled() ? "enabled" : "disabled");
     std::fflush(stdout);
     if (action != nullptr && action->isEnabled()) action->trigger();
   });
   AnswerUntil(drive, "draft routes: the questions answered",
               {{QStringLiteral("WARNING! This is not a 'Draft' team!"), QMessageBox::No}},
-              [] { return OnTop<DraftDialog>() != nullptr; });
-  drive.Then("draft routes: the roster window's Draft Players", [&drive] { return !drive.Busy() && OnTop<DraftDialog>() != nullptr; },
+              [] { return RouteModal<DraftDialog>() != nullptr; });
+  drive.Then("draft routes: the roster window's Draft Players", [&drive] { return !drive.Busy() && RouteModal<DraftDialog>() != nullptr; },
              [&drive, picture] {
-               DraftDialog* window = OnTop<DraftDialog>();
+               DraftDialog* window = RouteModal<DraftDialog>();
                DraftWindowWhole(drive, *window, picture);
                SelfTestDrive::ClickButton(*window, QStringLiteral("Exit"));
              });
-  drive.Then("draft routes: the roster window closed", [] { return OnTop<RosterDialog>() != nullptr; },
-             [] { SelfTestDrive::CloseBox(*OnTop<RosterDialog>()); });
+  drive.Then("draft routes: the roster window closed", [] { return RouteModal<RosterDialog>() != nullptr; },
+             [] { SelfTestDrive::CloseBox(*RouteModal<RosterDialog>()); });
 }
 
 }  // namespace
@@ -102,17 +102,17 @@ void AddDraftRouteSteps(SelfTestDrive& drive) {
   drive.Then("draft routes: Rosters", SelfTestDrive::NoModal, [&drive] { drive.ClickMainButton("Rosters"); });
   drive.Shown<TeamListDialog>("DraftRoutes-TeamList",
                               [](TeamListDialog& list) { SelfTestDrive::ClickButton(list, QStringLiteral("Free Agents")); });
-  drive.Then("draft routes: the team list's Free Agents", [&drive] { return !drive.Busy() && OnTop<DraftDialog>() != nullptr; },
+  drive.Then("draft routes: the team list's Free Agents", [&drive] { return !drive.Busy() && RouteModal<DraftDialog>() != nullptr; },
              [&drive] {
-               auto* window = OnTop<DraftDialog>();
+               auto* window = RouteModal<DraftDialog>();
                DraftWindowWhole(drive, *window, "Draft-from-the-team-list");
                SelfTestDrive::ClickButton(*window, QStringLiteral("Exit"));
              });
-  drive.Then("draft routes: a team of the team list", [] { return OnTop<TeamListDialog>() != nullptr; },
-             [] { PressFirstTeam(*OnTop<TeamListDialog>()); });
+  drive.Then("draft routes: a team of the team list", [] { return RouteModal<TeamListDialog>() != nullptr; },
+             [] { PressFirstTeam(*RouteModal<TeamListDialog>()); });
   DraftFromRoster(drive, "Draft-from-a-team-of-the-team-list");
-  drive.Then("draft routes: the team list left", [] { return OnTop<TeamListDialog>() != nullptr; },
-             [] { SelfTestDrive::ClickButton(*OnTop<TeamListDialog>(), QStringLiteral("Exit")); });
+  drive.Then("draft routes: the team list left", [] { return RouteModal<TeamListDialog>() != nullptr; },
+             [] { SelfTestDrive::ClickButton(*RouteModal<TeamListDialog>(), QStringLiteral("Exit")); });
   drive.Then("draft routes: a team of the standings", SelfTestDrive::NoModal, [&drive] { ClickFirstStandingsTeam(drive); });
   DraftFromRoster(drive, "Draft-from-a-team-of-the-standings");
   drive.Then("draft routes: back at the main window", SelfTestDrive::NoModal, {});

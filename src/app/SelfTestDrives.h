@@ -24,9 +24,11 @@
 //                                 imported into the league it was copied from, that league
 //                                 zipped and installed over itself (its injury history and
 //                                 big-game chart kept), and the other exchange windows opened.
-//   --self-test-draft <folder>    a new draft league made from the bundled league, its draft
-//                                 order and general managers set, and a draft round in which the
-//                                 computers pick around a person's pick.
+//   --self-test-draft <folder>    a new draft league made from the bundled league after its
+//                                 first week, its draft order and general managers set, a draft
+//                                 round in which the computers pick around a person's pick, the
+//                                 draft window by each of its routes, a second round, and the
+//                                 draft league's first game with its leaders and a card.
 //   --self-test-backup <folder>   a week played, the league backed up, its folder deleted, the
 //                                 league copied back from the backup and found as it was.
 //   --self-test-fulldisk <folder> on a league whose folder is a small disk of its own, the disk
@@ -51,6 +53,7 @@ namespace tf {
 
 class DraftDialog;
 class SelfTestDrive;
+struct World;
 
 void AddWindowsDrive(SelfTestDrive& drive);
 // The leaders' and team reports' windows, a part of the windows drive.
@@ -93,6 +96,16 @@ void AnswerUntil(SelfTestDrive& drive, const std::string& what,
 // The draft window and the whole screen pictured as <name>.png, with the lines "menus beside
 // <name>: ..." and "draft window <name>: whole, its last row on the screen" (or "cut").
 void DraftWindowWhole(SelfTestDrive& drive, DraftDialog& window, const std::string& name);
+// The draft drive's league history: the bundled league's first week played before the draft
+// league is made from it; after the draft's first round, the second drafted, one game scheduled
+// and played, the leaders read and the first leader's card opened.
+void AddSourceWeekSteps(SelfTestDrive& drive);
+void AddDraftLeagueGameSteps(SelfTestDrive& drive);
+// The games of the league's schedule file with the status "P".
+long GamesPlayedOnFile(const World& w);
+// Waits for Scheduled Games' "All requested games..." message, answers it and prints
+// "played: <n> games".
+void WeekPlayed(SelfTestDrive& drive, const std::string& what);
 void AddRosterPlayerCard(SelfTestDrive& drive);
 // The draft window by the team list's Free Agents and by a team's roster window from the team
 // list, each pictured with the whole screen (the draft drive).

@@ -44,7 +44,9 @@
 #            the computers pick up to the person's team, the person picks, the computers pick on;
 #            a free agent on the player card from the draft window and from the player database;
 #            the draft window by its other routes (the team list's Free Agents, Roster Tools > Draft
-#            Players from a team of the team list and from the standings), each shown whole.
+#            Players from a team of the team list and from the standings), each shown whole; the
+#            draft league made after the bundled league's first week, its second round drafted,
+#            one game scheduled and played, its leaders and the leader's card read.
 #   teamadmin  the team list from the main window's "Rosters" button (both pages), its create,
 #            import, move and delete windows and the league tools, then the mod tools, the image
 #            archive windows, the record and park editors, the picture clean-up and the team
@@ -624,6 +626,19 @@ drive_draft() {
       fail "the draft window $route does not show whole"
   done
   grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"
+  # The draft league was made after a week of the bundled league; after its second round and its
+  # first game, its leaders are of that game's teams alone and the leader's card shows the one
+  # game: his replayed season's figures are that game's.
+  pictured draft ScheduledGames-bundled-league Draft-after-round-2 DraftLeague-Schedule ScheduledGames-draft-league \
+    MainWindow-draft-league-after-its-first-game DraftLeague-PlayerCard DraftLeague-PlayerCard-Game-Logs
+  grep -qx "played: 16 games" "$work/draft.log" || fail "the bundled league's first week was not played"
+  grep -q "^message: Round 2 is complete!" "$work/draft.log" || fail "the draft's second round did not end"
+  grep -qx "draft league leaders: every one of a team of its one game" "$work/draft.log" ||
+    fail "the draft league's leaders hold players who have not played in it"
+  grep -qx "draft league card: .*, 1 game(s)" "$work/draft.log" || fail "the leader's card does not show one game"
+  season=$(sed -n 's/^draft league card season: //p' "$work/draft.log")
+  game=$(sed -n 's/^draft league card game 1: //p' "$work/draft.log")
+  [ -n "$season" ] && [ "$season" = "$game" ] || fail "the leader's season ($season) is not his one game ($game)"
 }
 
 drive_extras() {
