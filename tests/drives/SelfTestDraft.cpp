@@ -1,6 +1,7 @@
 // The draft drive (--self-test-draft <folder>): a person fills a league by a draft. The
-// Utilities menu's "Create New Draft League" makes "Draft Room" from the bundled league (its
-// teams, emptied, and all its players in the pool); the Draft menu's "Modify Draft Order" sets
+// bundled league's first week is played first (SelfTestDraftLeagueGame.cpp); then the Utilities
+// menu's "Create New Draft League" makes "Draft Room" from it (its teams, emptied, and all its
+// players in the pool); the Draft menu's "Modify Draft Order" sets
 // seven rounds and a random order (Tools), "Modify General Manager" makes every general manager
 // a computer (Tools) but the first listed team's, a person's; "Set Draft Eligibility" is
 // pictured. Then "Draft Players" opens the draft window: "Round-By-Round", "After Each Round",
@@ -9,6 +10,8 @@
 // After the round the list's first free agent is shown on the player card. The window is left
 // and opened again; the Utilities menu's "Model League Tool" is pictured and cancelled; last,
 // the player database lists the draft league's free agents and shows the first on the card.
+// The draft window's other routes follow (SelfTestDraftRoutes.cpp), then the second round and the
+// draft league's first game (SelfTestDraftLeagueGame.cpp).
 
 #include <QAction>
 #include <QApplication>
@@ -135,6 +138,7 @@ void DraftMenuWindow(SelfTestDrive& drive, const std::string& menu, const std::s
 }  // namespace
 
 void AddDraftDrive(SelfTestDrive& drive) {
+  AddSourceWeekSteps(drive);
   drive.Then("menu CreateDraftLeagueMenu", SelfTestDrive::NoModal,
              [&drive] { drive.TriggerMainMenu("CreateDraftLeagueMenu"); });
   drive.Shown<NewDraftLeagueDialog>("NewDraftLeague", [](NewDraftLeagueDialog& window) {
@@ -192,7 +196,7 @@ void AddDraftDrive(SelfTestDrive& drive) {
   // The pick loop yields to the message loop once a round: its clicks run through Post, and the
   // steps after them wait until they have returned.
   DraftMenuWindow<DraftDialog>(drive, "DraftSubMenu(1)", "Draft", [&drive](DraftDialog& window) {
-    drive.MenusBeside(window, "Draft-over-the-main-window");
+    DraftWindowWhole(drive, window, "Draft-over-the-main-window");
     DriveOption(window, QStringLiteral("Round-By-Round"));
     DriveOption(window, QStringLiteral("After Each Round"));
     drive.Post([] {
@@ -271,6 +275,8 @@ void AddDraftDrive(SelfTestDrive& drive) {
   drive.Then("database: back from the card", [&drive] { return !drive.Busy() && OnTopOfAll<DatabaseDialog>() != nullptr; },
              [] { SelfTestDrive::Click(OnTopOfAll<DatabaseDialog>()->ExitButton()); });
   drive.Then("back at the main window after the database", SelfTestDrive::NoModal, {});
+  AddDraftRouteSteps(drive);
+  AddDraftLeagueGameSteps(drive);
 }
 
 }  // namespace tf

@@ -24,9 +24,11 @@
 //                                 imported into the league it was copied from, that league
 //                                 zipped and installed over itself (its injury history and
 //                                 big-game chart kept), and the other exchange windows opened.
-//   --self-test-draft <folder>    a new draft league made from the bundled league, its draft
-//                                 order and general managers set, and a draft round in which the
-//                                 computers pick around a person's pick.
+//   --self-test-draft <folder>    a new draft league made from the bundled league after its
+//                                 first week, its draft order and general managers set, a draft
+//                                 round in which the computers pick around a person's pick, the
+//                                 draft window by each of its routes, a second round, and the
+//                                 draft league's first game with its leaders and a card.
 //   --self-test-backup <folder>   a week played, the league backed up, its folder deleted, the
 //                                 league copied back from the backup and found as it was.
 //   --self-test-fulldisk <folder> on a league whose folder is a small disk of its own, the disk
@@ -40,9 +42,18 @@
 //                                 and resumed to its end, the rest autoplayed, the playoffs to a
 //                                 champion, the reports, and the league's files checked after.
 
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace tf {
 
+class DraftDialog;
 class SelfTestDrive;
+struct World;
 
 void AddWindowsDrive(SelfTestDrive& drive);
 // The leaders' and team reports' windows, a part of the windows drive.
@@ -75,7 +86,30 @@ void AddRosterHistorySteps(SelfTestDrive& drive);
 // The player card's steps of the roster drive: from the main window's leader panel, and from
 // the roster window's grid while the roster window shows.
 void AddDashboardPlayerCard(SelfTestDrive& drive);
+// A click on the first team line of the main window's standings, which opens its roster window.
+void ClickFirstStandingsTeam(SelfTestDrive& drive);
+// Answers the questions that come up until `done` holds: each whose text begins with one of
+// `answers`' texts with that answer, its text printed. The league's warning before its first
+// roster change ("Continue?") is answered Yes wherever it comes.
+void AnswerUntil(SelfTestDrive& drive, const std::string& what,
+                 std::vector<std::pair<QString, QMessageBox::StandardButton>> answers, std::function<bool()> done);
+// The draft window and the whole screen pictured as <name>.png, with the lines "menus beside
+// <name>: ..." and "draft window <name>: whole, its last row on the screen" (or "cut").
+void DraftWindowWhole(SelfTestDrive& drive, DraftDialog& window, const std::string& name);
+// The draft drive's league history: the bundled league's first week played before the draft
+// league is made from it; after the draft's first round, the second drafted, one game scheduled
+// and played, the leaders read and the first leader's card opened.
+void AddSourceWeekSteps(SelfTestDrive& drive);
+void AddDraftLeagueGameSteps(SelfTestDrive& drive);
+// The games of the league's schedule file with the status "P".
+long GamesPlayedOnFile(const World& w);
+// Waits for Scheduled Games' "All requested games..." message, answers it and prints
+// "played: <n> games".
+void WeekPlayed(SelfTestDrive& drive, const std::string& what);
 void AddRosterPlayerCard(SelfTestDrive& drive);
+// The draft window by the team list's Free Agents and by a team's roster window from the team
+// list, each pictured with the whole screen (the draft drive).
+void AddDraftRouteSteps(SelfTestDrive& drive);
 void AddTeamAdminDrive(SelfTestDrive& drive);
 void AddExchangeDrive(SelfTestDrive& drive);
 // --self-test-workbench <folder>: on a developer's installation, the main window with its

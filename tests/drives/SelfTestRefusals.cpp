@@ -115,17 +115,12 @@ std::string LeadersShown() {
   return shown;
 }
 
-long PlayedGames(const World& w) {
-  const long games = ScheduleGameFile(w, RecordFile::Mode::Read).RecordCount();
-  long played = 0;
-  for (long g = 1; g <= games; ++g) played += ReadScheduleGameRecord(w, g).Status.Get() == "P";
-  return played;
-}
-
 void OpenSked(SelfTestDrive& drive, const std::string& why) {
   drive.Then("menu Play > Scheduled League Game(s): " + why, SelfTestDrive::NoModal,
              [&drive] { drive.TriggerMainMenu("AUTOPLAYGAME"); });
 }
+
+}  // namespace
 
 void WeekPlayed(SelfTestDrive& drive, const std::string& what) {
   drive.Then(
@@ -136,12 +131,17 @@ void WeekPlayed(SelfTestDrive& drive, const std::string& what) {
       },
       [&drive] {
         SelfTestDrive::Showing<QMessageBox>()->accept();
-        Line("played: " + std::to_string(PlayedGames(drive.Game())) + " games");
+        Line("played: " + std::to_string(GamesPlayedOnFile(drive.Game())) + " games");
       },
       180000);
 }
 
-}  // namespace
+long GamesPlayedOnFile(const World& w) {
+  const long games = ScheduleGameFile(w, RecordFile::Mode::Read).RecordCount();
+  long played = 0;
+  for (long g = 1; g <= games; ++g) played += ReadScheduleGameRecord(w, g).Status.Get() == "P";
+  return played;
+}
 
 void AddRefusalsDrive(SelfTestDrive& drive) {
   auto cut = std::make_shared<CutFile>();
@@ -158,15 +158,15 @@ void AddRefusalsDrive(SelfTestDrive& drive) {
   });
   DamagedFileTold(drive, "Auto refused: the roster file named", "DamagedLeagueFile-auto");
   drive.Then("the file put back, Auto again", SkedWithoutMessage, [&drive, cut] {
-    Line("auto while damaged: " + std::to_string(PlayedGames(drive.Game())) + " games played");
+    Line("auto while damaged: " + std::to_string(GamesPlayedOnFile(drive.Game())) + " games played");
     cut->PutBack();
     ClickBoxPart(0, GameBoxesPanel::Part::Auto);
   });
   drive.Then(
-      "Auto played its game", [&drive] { return SkedWithoutMessage() && PlayedGames(drive.Game()) == 1; },
+      "Auto played its game", [&drive] { return SkedWithoutMessage() && GamesPlayedOnFile(drive.Game()) == 1; },
       [&drive] {
         drive.Picture(*Sked(), "ScheduledGames-auto-after-put-back");
-        Line("auto after the put-back: " + std::to_string(PlayedGames(drive.Game())) + " game played");
+        Line("auto after the put-back: " + std::to_string(GamesPlayedOnFile(drive.Game())) + " game played");
         SelfTestDrive::Click(Sked()->PlayWeekButton());
       },
       60000);

@@ -72,7 +72,8 @@ void TeamMenuWindow(SelfTestDrive& drive, const QString& caption, const std::str
   drive.Shown<Dialog>(picture, [](Dialog& window) { SelfTestDrive::CloseBox(window); });
 }
 
-// A click on the first team line of the main window's standings, which opens its roster window.
+}  // namespace
+
 void ClickFirstStandingsTeam(SelfTestDrive& drive) {
   MainWindow& window = drive.Window();
   const LabelScene& scene = drive.Form().StandingsScene;
@@ -87,8 +88,6 @@ void ClickFirstStandingsTeam(SelfTestDrive& drive) {
   }
   std::printf("standings click: no team line\n");
 }
-
-}  // namespace
 
 void AddRosterHistorySteps(SelfTestDrive& drive) {
   drive.Then("click the first team of the standings for its history", SelfTestDrive::NoModal,

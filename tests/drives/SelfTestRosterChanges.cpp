@@ -94,30 +94,6 @@ void RosterMenu(const QString& caption) {
   if (action != nullptr && action->isEnabled()) action->trigger();
 }
 
-// Answers the questions that come up until `done` holds: each whose text begins with one of
-// `answers`' texts with that answer, its text printed. The league's warning before its first
-// roster change ("Continue?") is answered Yes wherever it comes.
-void AnswerUntil(SelfTestDrive& drive, const std::string& what,
-                 std::vector<std::pair<QString, QMessageBox::StandardButton>> answers, std::function<bool()> done) {
-  answers.emplace_back(QStringLiteral("Continue?"), QMessageBox::Yes);
-  drive.Until(what, [&drive, answers, done] {
-    if (drive.Busy()) return false;
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return done();
-    for (const auto& [text, button] : answers) {
-      if (!box->text().startsWith(text)) continue;
-      std::printf("question: %s: %s\n", box->text().replace('\r', ' ').replace('\n', ' ').toStdString().c_str(),
-                  button == QMessageBox::Yes ? "Yes" : "No");
-      std::fflush(stdout);
-      drive.Post([box, button = button] {
-        if (QAbstractButton* answer = box->button(button)) answer->click();
-      });
-      return false;
-    }
-    return false;
-  });
-}
-
 // Types into a text box as a person does: all of it chosen and deleted, then the new text.
 void Retype(QLineEdit* box, const QString& text) {
   box->setFocus();
@@ -167,6 +143,27 @@ std::string MarkedRows() {
 }
 
 }  // namespace
+
+void AnswerUntil(SelfTestDrive& drive, const std::string& what,
+                 std::vector<std::pair<QString, QMessageBox::StandardButton>> answers, std::function<bool()> done) {
+  answers.emplace_back(QStringLiteral("Continue?"), QMessageBox::Yes);
+  drive.Until(what, [&drive, answers, done] {
+    if (drive.Busy()) return false;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return done();
+    for (const auto& [text, button] : answers) {
+      if (!box->text().startsWith(text)) continue;
+      std::printf("question: %s: %s\n", box->text().replace('\r', ' ').replace('\n', ' ').toStdString().c_str(),
+                  button == QMessageBox::Yes ? "Yes" : "No");
+      std::fflush(stdout);
+      drive.Post([box, button = button] {
+        if (QAbstractButton* answer = box->button(button)) answer->click();
+      });
+      return false;
+    }
+    return false;
+  });
+}
 
 void AddRosterChoiceSteps(SelfTestDrive& drive) {
   // Back from the card: no player chosen, no row marked, and Trade Player asks for one.
