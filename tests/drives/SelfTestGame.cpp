@@ -17,8 +17,9 @@
 // pictured, two moves made and the game left again with the close box. Then an exhibition, the
 // visitors the person's, whose pre-game window sets the Instant speed and the zoom to the second
 // quarter's last minute: "Zoom complete!", the preferences again, Ok, and the game window there
-// (pictured) for a move before the person leaves it with the close box. The preferences' speed
-// is set back as it was for the drives after it.
+// (pictured) for a move before the person leaves it with the close box; the exhibition taken up
+// again from the resume list, its box as it was left (pictured), and left again. The
+// preferences' speed is set back as it was for the drives after it.
 //
 // The watch drive (--self-test-watch <folder>): the preferences set for the video chalkboard
 // at its fastest, no pauses after a play or between lines and plays, and the second monitor;
@@ -52,6 +53,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "drives/SelfTestDrive.h"
 #include "drives/SelfTestDrives.h"
@@ -179,6 +181,17 @@ void LeaveGameWithCloseBox(SelfTestDrive& drive, const std::string& picture) {
                drive.Picture(*box, "EndGameQuestion");
                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
              });
+}
+
+// Play > Resume Game once the game window has gone: the menus come back once the main window
+// has activated again after the game.
+void OpenResumeList(SelfTestDrive& drive, const std::string& what) {
+  drive.Then(what,
+             [&drive] {
+               QAction* resume = drive.Window().MenuAction("RESUMEmenu");
+               return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr && resume != nullptr && resume->isEnabled();
+             },
+             [&drive] { drive.TriggerMainMenu("RESUMEmenu"); });
 }
 
 // The scoreboard's quarter, clock, down and distance and drive summary as the window shows
@@ -500,13 +513,7 @@ void AddCoachDrive(SelfTestDrive& drive) {
       360000);
   HoverThenPlayByPlay(drive, state);
   LeaveGameWithCloseBox(drive, "GameWindow-coached");
-  // The menus come back once the main window has activated again after the game.
-  drive.Then("menu Play > Resume Game",
-             [&drive] {
-               QAction* resume = drive.Window().MenuAction("RESUMEmenu");
-               return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr && resume != nullptr && resume->isEnabled();
-             },
-             [&drive] { drive.TriggerMainMenu("RESUMEmenu"); });
+  OpenResumeList(drive, "menu Play > Resume Game");
   // The left game resumed from the list with a double click: the game window comes again after
   // its close, and the person makes a few moves before leaving it once more.
   drive.Shown<ResumeChoicesDialog>("ResumeChoices", [](ResumeChoicesDialog& list) {
@@ -529,6 +536,23 @@ void AddCoachDrive(SelfTestDrive& drive) {
 }
 
 // ---- The resume drive ----
+
+// What the person's offence box shows and the field draws behind it: the situation, the special
+// formation's entry, the Shot light, and the places of the two backs' and the quarterback's boxes.
+void PrintPersonsBox(SelfTestDrive& drive, GameWindow& window, const char* moment) {
+  const GameForm& form = window.Form();
+  const OffensivePanelForm& o = form.Offense;
+  const ListControl& special = o.SpecialFormationsList;
+  const bool listed = special.ListIndex >= 0 && special.ListIndex < static_cast<int>(special.Items.size());
+  std::printf("exhibition box %s: %s, offence box %s, special formation \"%s\", Shot %s, backs",
+              moment, drive.Game().game.GameSituation.Str().c_str(), form.OffenseFrame.Visible ? "shown" : "hidden",
+              listed ? special.Items[static_cast<std::size_t>(special.ListIndex)].c_str() : "",
+              o.OptionOn(1) ? "lit" : "plain");
+  for (int slot : {1, 2, 6})
+    std::printf(" %d:(%g,%g)", slot, form.Field.OffenseSpots[slot].Lateral, form.Field.OffenseSpots[slot].Depth);
+  std::printf("\n");
+  std::fflush(stdout);
+}
 
 // The pre-game window's zoom entry "2nd Quarter - 1 Minute".
 constexpr int kHalfLastMinuteZoomEntry = 6;
@@ -620,7 +644,41 @@ void AddResumeDrive(SelfTestDrive& drive) {
       },
       30000);
   CoachMoves(drive, state, "a move after the zoom", 1);
+  drive.Do("the exhibition's box as it is left", [&drive] {
+    GameWindow& window = *ShownGameWindow();
+    window.Sync();
+    PrintPersonsBox(drive, window, "as left");
+  });
   LeaveGameWithCloseBox(drive, "GameWindow-after-instant-zoom-left");
+  // The exhibition taken up again from the resume list (its close box saved nothing: the save
+  // after its last play is taken up): its box shows what it showed, the special formation, the
+  // Shot light and the backs on the field agreeing.
+  OpenResumeList(drive, "menu Play > Resume Game, the exhibition");
+  drive.Shown<ResumeChoicesDialog>("ResumeChoices-exhibition", [](ResumeChoicesDialog& list) {
+    QListWidget* games = list.Games();
+    for (int i = 0; i < games->count(); ++i) {
+      const std::string name = games->item(i)->text().toStdString();
+      if (name.rfind("Exhibition ", 0) != 0 || name.find(" Current") == std::string::npos) continue;
+      std::printf("resumed exhibition: %s\n", name.c_str());
+      std::fflush(stdout);
+      games->setCurrentRow(i);
+      Q_EMIT games->itemDoubleClicked(games->item(i));
+      return;
+    }
+    SelfTestDrive::CloseBox(list);
+  });
+  drive.Until(
+      "the exhibition resumed",
+      [&drive, state] {
+        GameWindow* window = PersonsGameFree(drive, state->Pictured);
+        if (window == nullptr) return false;
+        window->Sync();
+        PrintPersonsBox(drive, *window, "resumed");
+        drive.Picture(*window, "GameWindow-exhibition-resumed");
+        return true;
+      },
+      30000);
+  LeaveGameWithCloseBox(drive, "GameWindow-exhibition-resumed-left");
   // The speed the program had before the drive, for the drives that come after.
   drive.Then("menu Setup > Game Preferences", [] { return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr; },
              [&drive] { drive.TriggerMainMenu("SetupSubMenu(1)"); });

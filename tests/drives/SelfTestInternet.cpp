@@ -9,11 +9,13 @@
 //
 // 1. The host plays the first game of the week from the Scheduled Games window with its box's
 //    "Play", gives the caller the visitors in the side choice and confirms the pre-game window.
-//    The client wins the coin toss (the host's drive steers its random source for that one
-//    draw) and kicks. Each copy plays its own side to the final whistle as a person does, on
-//    its own turn only (its light green, no cover): a play label and a row of its list on
-//    offence (one punt each), a call label on defence, the special-teams boxes, the penalty
-//    decisions where its side decides; the dialogs of a choice that is the opponent's are
+//    The game is played in heavy rain (the pre-game window's precipitation). The client wins
+//    the coin toss (the host's drive steers its random source for that one draw) and defers;
+//    the host's person, given the choice, kicks (Yes to "Are you sure?"); the client's window
+//    after its deferral and each copy's weather at the opening kick are noted. Each copy plays
+//    its own side to the final whistle as a person does, on its own turn only (its light green,
+//    no cover): a play label and a row of its list on offence (one punt each), a call label on
+//    defence, the special-teams boxes, the penalty decisions where its side decides; the dialogs of a choice that is the opponent's are
 //    watched, not clicked. Each pictures the coin toss, its own defence call, its own punt
 //    return, a penalty decision and the final whistle, and prints the final score; the host
 //    prints how its league recorded the game.
@@ -173,8 +175,9 @@ struct NetPlayer {
   // The dialog last answered, until it has closed: a click may wait inside it (the referee's
   // decision pauses before the window closes) and is not made twice.
   QWidget* Answered = nullptr;
-  // Host: the client wins this game's coin toss.
+  // Host: the client wins this game's coin toss. Client: it deferred its choice.
   bool ClientWinsToss = false;
+  bool DeferredTheToss = false;
   bool TossSteered = false;
   // The person was told that the session has ended.
   bool Told = false;
@@ -196,6 +199,7 @@ struct NetPlayer {
     Moments.clear();
     Answered = nullptr;
     TossSteered = false;
+    DeferredTheToss = false;
     Told = false;
     Left = false;
     WindowLagged = false;
@@ -245,9 +249,16 @@ bool AnswerNetDialog(SelfTestDrive& drive, NetPlayer& p) {
     p.Answered = nullptr;
     return false;
   }
+  World& w = drive.Game();
+  // The client's window after its deferral: its choice gone to the host, it waits as it stood.
+  if (auto* toss = qobject_cast<CoinTossDialog*>(modal); toss != nullptr && modal == p.Answered &&
+      w.net.InternetClientConnected == "Y" && !toss->Defer()->isEnabled() && p.Moments.count("CoinToss") == 1 &&
+      p.Moments.count("CoinToss-deferred") == 0 && p.DeferredTheToss) {
+    std::printf("%s coin toss after its deferral: %s\n", p.Who, toss->Label()->text().toStdString().c_str());
+    PictureMoment(drive, p, *toss, "CoinToss-deferred");
+  }
   if (modal == p.Answered) return true;
   p.Answered = nullptr;
-  World& w = drive.Game();
   const int mine = MySide(w);
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     // The questions about the person's own choices ("Are you sure?", "Disconnect?") are
@@ -274,8 +285,21 @@ bool AnswerNetDialog(SelfTestDrive& drive, NetPlayer& p) {
       std::printf("%s coin toss: won by side %d, this machine's side %d, %s\n", p.Who, w.game.CoinTossWinner, mine,
                   ours ? "this machine chooses" : "the opponent chooses");
     }
+    // Over the internet Kick only beeps while the Defer button shows: the client defers in the
+    // first game and receives in the others; the host's person, given the choice by the
+    // client's deferral, kicks (its question answered Yes), else receives.
     PictureMoment(drive, p, *toss, "CoinToss");
-    if (ours) Answer(drive, p, "CoinToss", toss->Kick()->isEnabled() ? toss->Kick() : toss->Receive());
+    if (w.game.TossDeferred == 1 && w.net.InternetHosting == "Y") PictureMoment(drive, p, *toss, "CoinToss-client-deferred");
+    if (ours) {
+      QAbstractButton* choice = toss->Receive();
+      if (w.net.InternetHosting == "Y" && w.game.TossDeferred == 1) {
+        choice = toss->Kick();
+      } else if (w.net.InternetClientConnected == "Y" && p.GameNumber == 1 && toss->Defer()->isEnabled()) {
+        choice = toss->Defer();
+        p.DeferredTheToss = true;
+      }
+      Answer(drive, p, "CoinToss", choice);
+    }
   } else if (auto* referee = qobject_cast<RefereeDialog*>(modal)) {
     PictureMoment(drive, p, *referee, "PenaltyDecision");
     if (w.penalty.PenaltyChooserSide == mine) Answer(drive, p, "Referee", referee->Accept());
@@ -327,7 +351,12 @@ void NetMove(SelfTestDrive& drive, NetPlayer& p) {
     PictureMoment(drive, p, *window, "PuntReturn");
   }
   // The opening kickoff as the toss left it: the kicking side's box, the receiving side's.
-  if (form.SpecialTeamsFrame.Visible && (s == "KICKOFF" || s == "KICKRETURN")) PictureMoment(drive, p, *window, "OpeningKick");
+  if (form.SpecialTeamsFrame.Visible && (s == "KICKOFF" || s == "KICKRETURN") && p.Moments.count("OpeningKick") == 0) {
+    // The weather as each copy shows it: the sky and the scoreboard's picture.
+    std::printf("%s game %d weather at the opening kick: %s, picture %s\n", p.Who, p.GameNumber,
+                w.game.GamePrecipitation.c_str(), form.Scoreboard.Weather.Caption.c_str());
+    PictureMoment(drive, p, *window, "OpeningKick");
+  }
   // The roster's step: the person presses Ready! at once, the box's count as it stands.
   if (form.SpecialTeamsFrame.Visible && s.StartsWith("GAMESTART") && p.Moments.count("RosterReady") == 0) {
     std::printf("%s game %d roster box: %s\n", p.Who, p.GameNumber, form.SpecialTeamPlayCallLabel.Caption.c_str());
@@ -605,7 +634,8 @@ void AddInternetHostDrive(SelfTestDrive& drive) {
         if (QWidget* chat = WindowTitled(kChatTitle)) chat->hide();
       });
 
-  // 1. The scheduled league game: the client wins the toss and kicks.
+  // 1. The scheduled league game, in heavy rain: the client wins the toss and defers, the host
+  // kicks.
   drive.Then("menu Play > Scheduled League Game(s)", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("AUTOPLAYGAME"); });
   drive.Shown<ScheduledGamesWindow>("ScheduledGames", [&w, p](ScheduledGamesWindow& sked) {
     p->PlayedBefore = PlayedGames(w);
@@ -627,6 +657,8 @@ void AddInternetHostDrive(SelfTestDrive& drive) {
              });
   drive.Shown<GameSetupDialog>("PreGame-internet", [&drive, p](GameSetupDialog& setup) {
     QuickPlaySettings(setup);
+    // The game in heavy rain: the client shows the weather the host's message gives.
+    ChooseSettingRow(setup, "PrecipList", 3);
     drive.Picture(setup, "PreGame-internet-chosen");
     p->ClientWinsToss = true;
     ClickOk(setup);

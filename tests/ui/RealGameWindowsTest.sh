@@ -22,7 +22,7 @@
 #            the resume list in this new run, two moves made and the game left; then an
 #            exhibition zoomed from its pre-game window to the second quarter's last minute at the
 #            Instant speed, its "Zoom complete!" and the preferences again, and the game window
-#            there for a move before it is left;
+#            there for a move before it is left; the exhibition taken up again, its box as left;
 #   reports  one game of the week played on the Now Playing panel, the rest played at once, a box score opened from the recent games in the
 #            interactive box viewer section by section with its Box Info, the standings, the
 #            record book with a header line, power rankings, head-to-head, injury, salary-cap,
@@ -328,7 +328,8 @@ drive_resume() {
   run_drive resume
   pictured resume ResumeChoices-new-run GameWindow-resumed-new-run GameWindow-resumed-new-run-played \
     GameWindow-resumed-new-run-left PreGame-instant-zoom-chosen Preferences-after-instant-zoom \
-    GameWindow-after-instant-zoom GameWindow-after-instant-zoom-left
+    GameWindow-after-instant-zoom GameWindow-after-instant-zoom-left ResumeChoices-exhibition \
+    GameWindow-exhibition-resumed GameWindow-exhibition-resumed-left
   grep -q "^resumed: " "$work/resume.log" || fail "no saved game of the coach drive was offered in the new run"
   grep -q "^step: the resumed game: two moves$" "$work/resume.log" || fail "the game resumed in the new run was not played"
   grep -q "^message: Zoom complete!" "$work/resume.log" || fail "the zoom at the Instant speed did not end with its message"
@@ -336,6 +337,13 @@ drive_resume() {
     fail "the game window after the zoom did not show the zoom's moment"
   grep -qx "after the zoom at the Instant speed: coaches H C, display shown, game in progress Y" "$work/resume.log" ||
     fail "the zoom at the Instant speed did not give the person his game back"
+  # The zoomed exhibition taken up again shows its box as it was left: the special formation, the
+  # Shot light and the backs' and quarterback's places on the field.
+  grep -q "^resumed exhibition: Exhibition .* Current" "$work/resume.log" || fail "the zoomed exhibition was not resumed"
+  left=$(sed -n 's/^exhibition box as left: //p' "$work/resume.log")
+  [ -n "$left" ] || fail "the exhibition's box was not read as it was left"
+  grep -qxF "exhibition box resumed: $left" "$work/resume.log" ||
+    fail "the resumed exhibition's box is not as it was left ($left)"
 }
 
 drive_watch() {
