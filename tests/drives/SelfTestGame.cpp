@@ -183,8 +183,7 @@ void LeaveGameWithCloseBox(SelfTestDrive& drive, const std::string& picture) {
              });
 }
 
-// Play > Resume Game once the game window has gone: the menus come back once the main window
-// has activated again after the game.
+// The menus come back once the main window has activated again after the game.
 void OpenResumeList(SelfTestDrive& drive, const std::string& what) {
   drive.Then(what,
              [&drive] {

@@ -37,6 +37,9 @@ QPushButton* SpecialButton(GameWindow& window, const QString& caption);
 void ChooseTeams(SelfTestDrive& drive);
 // Leaves the game with the game window's close box, answering "End The Game In Progress?" Yes.
 void LeaveGameWithCloseBox(SelfTestDrive& drive, const std::string& picture);
+// Play > Resume Game once the game window has gone and the main window's menus are back (the
+// step named `what`).
+void OpenResumeList(SelfTestDrive& drive, const std::string& what);
 // The game window when nothing waits for the person (his dialogs and questions answered).
 GameWindow* PersonsGameFree(SelfTestDrive& drive, std::set<std::string>& pictured);
 // One move of the person's side, read from the window's panels; false when nothing waits.

@@ -268,16 +268,6 @@ void GameOverAnswered(SelfTestDrive& drive, const std::string& game) {
   });
 }
 
-// Play > Resume Game once the main window's menus are back.
-void OpenResumeList(SelfTestDrive& drive, const std::string& why) {
-  drive.Then("menu Play > Resume Game: " + why,
-             [&drive] {
-               QAction* resume = drive.Window().MenuAction("RESUMEmenu");
-               return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr && resume != nullptr && resume->isEnabled();
-             },
-             [&drive] { drive.TriggerMainMenu("RESUMEmenu"); });
-}
-
 // ---- Scheduled Games ----
 
 void OpenScheduledGames(SelfTestDrive& drive, const std::string& why) {
@@ -671,7 +661,7 @@ void AddSeasonDrive(SelfTestDrive& drive) {
       },
       240000);
   LeaveGameWithCloseBox(drive, "GameWindow-coached-left");
-  OpenResumeList(drive, "the left game");
+  OpenResumeList(drive, "menu Play > Resume Game: the left game");
   drive.Shown<ResumeChoicesDialog>("ResumeChoices-left-game", [state](ResumeChoicesDialog& list) {
     QListWidget* games = list.Games();
     int chosen = -1;
@@ -722,7 +712,7 @@ void AddSeasonDrive(SelfTestDrive& drive) {
       },
       300000);
   GameOverAnswered(drive, "coached");
-  OpenResumeList(drive, "after the game's end");
+  OpenResumeList(drive, "menu Play > Resume Game: after the game's end");
   drive.Shown<ResumeChoicesDialog>("ResumeChoices-after-the-game", [state](ResumeChoicesDialog& list) {
     QListWidget* games = list.Games();
     int ofTheGame = 0;
