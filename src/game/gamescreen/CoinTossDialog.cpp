@@ -136,7 +136,10 @@ void CoinTossReceiveClick(World& w) {
 }
 
 bool CoinTossKickRefused(const World& w, bool deferShown) {
-  return deferShown && IsInternetGame(w) && !ClientDeferredToHost(w);
+  // Once either machine has deferred, the other machine's Defer button still shows (disabled on
+  // the client, and on the host after the client's deferral), and a beep there would leave the
+  // side that now chooses unable to kick: it asks as on one machine.
+  return deferShown && IsInternetGame(w) && w.game.TossDeferred != 1;
 }
 
 bool ConfirmCoinTossKick(World& w, bool deferShown) {

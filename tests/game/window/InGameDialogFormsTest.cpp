@@ -199,8 +199,8 @@ class SentKinds final : public HeadlessPeerLink {
 // changes nothing else in its window (the host's side chooses, in the host's window). The
 // host's Receive tells the client it is sending, applies the choice, closes the client's copy
 // and sends the next box; its Defer (the second click) hands the choice over and waits. While
-// the Defer button shows, Kick only beeps, on either machine; but in the host's window once the
-// client has deferred, where Kick asks as on one machine. Kick with the button gone (the host
+// the Defer button shows, Kick only beeps, on either machine; but in the window of the machine
+// that chooses once the other has deferred, where Kick asks as on one machine. Kick with the button gone (the host
 // deferred in an earlier game) asks nothing under the defer rule.
 TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
   enum Click { Receive, Kick, Defer };
@@ -208,6 +208,7 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
     const char* What;
     bool Hosting;
     bool ClientDeferred;  // the client won the toss and deferred: the host's side chooses
+    bool HostDeferred;    // the host won the toss and deferred: the client's side chooses
     bool DeferHidden;     // the host's Defer button, gone since its deferral in an earlier game
     Click Clicked;
     std::vector<int> Answers;
@@ -221,19 +222,22 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
   };
   const char* kSending = "Sending coin toss information to client, please wait..";
   const char* kWon = "Metro won the toss.";
+  const char* kClientChooses = "MET deferred. HAR make choice.";
   const Case cases[] = {
-      {"the client receives", false, false, false, Receive, {}, {"CLIENTCOIN-RECEIVE"}, true, false, 0, "", kWon, 0},
-      {"the client kicks", false, false, false, Kick, {}, {}, true, true, 0, "", kWon, 1},
-      {"the client defers", false, false, false, Defer, {}, {"CLIENTCOIN-DEFER"}, true, false, 0, "", kWon, 0},
-      {"the host receives", true, false, false, Receive, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 1, kSending, kWon, 0},
-      {"the host kicks", true, false, false, Kick, {}, {}, true, true, 0, "", kWon, 1},
-      {"the host kicks, its Defer gone", true, false, true, Kick, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 2,
+      {"the client receives", false, false, false, false, Receive, {}, {"CLIENTCOIN-RECEIVE"}, true, false, 0, "", kWon, 0},
+      {"the client kicks", false, false, false, false, Kick, {}, {}, true, true, 0, "", kWon, 1},
+      {"the client defers", false, false, false, false, Defer, {}, {"CLIENTCOIN-DEFER"}, true, false, 0, "", kWon, 0},
+      {"the host receives", true, false, false, false, Receive, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 1, kSending, kWon, 0},
+      {"the host kicks", true, false, false, false, Kick, {}, {}, true, true, 0, "", kWon, 1},
+      {"the host kicks, its Defer gone", true, false, false, true, Kick, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 2,
        kSending, kWon, 0},
-      {"the host defers", true, false, false, Defer, {MsgOk}, {"SERVER-DEFERRED"}, true, false, 0, kSending,
+      {"the host defers", true, false, false, false, Defer, {MsgOk}, {"SERVER-DEFERRED"}, true, false, 0, kSending,
        "Harbor make the 1st half choice.", 0},
-      {"the host kicks after the client's deferral", true, true, false, Kick, {MsgYes}, {"COINFORMHIDE", "PLAYBOX"},
+      {"the host kicks after the client's deferral", true, true, false, false, Kick, {MsgYes}, {"COINFORMHIDE", "PLAYBOX"},
        false, true, 1, kSending, "MET has deferred. HAR make choice.", 0},
-      {"the host thinks again after the client's deferral", true, true, false, Kick, {MsgNo}, {}, true, true, 0, "",
+      {"the client kicks after the host's deferral", false, false, true, false, Kick, {MsgYes}, {"CLIENTCOIN-KICK"},
+       true, false, 0, "", kClientChooses, 0},
+      {"the host thinks again after the client's deferral", true, true, false, false, Kick, {MsgNo}, {}, true, true, 0, "",
        "MET has deferred. HAR make choice.", 0},
   };
   for (const Case& c : cases) {
@@ -249,14 +253,15 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
     w.league.LeagueRules.DeferCoinToss = 1;
     w.play.Quarter = 1;
     // Metro (side 1) won the toss: the host's side, or the client's.
-    const bool metroHosts = c.Hosting && !c.ClientDeferred;
+    const bool metroHosts = (c.Hosting && !c.ClientDeferred) || c.HostDeferred;
     (c.Hosting ? w.net.InternetHosting : w.net.InternetClientConnected) = "Y";
     w.net.InternetHostSide = metroHosts ? 1 : 2;
     w.net.InternetClientSide = metroHosts ? 2 : 1;
     w.game.CoinTossWinner = 1;
     w.game.TossLoserSide = 2;
-    w.game.TossDeferred = c.ClientDeferred ? 1 : 0;
-    w.screen.CoinTossChoiceSide = 1;
+    w.game.TossDeferred = c.ClientDeferred || c.HostDeferred ? 1 : 0;
+    // After the host's deferral the client's window comes back for the client's side.
+    w.screen.CoinTossChoiceSide = c.HostDeferred ? 2 : 1;
     w.play.OffenseSide = 0;
     for (int a : c.Answers) g.prompts().Expect(a);
     g.host.Run.CoinToss = [&](CoinTossForm& f) {

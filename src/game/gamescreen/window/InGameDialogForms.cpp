@@ -170,8 +170,8 @@ void CoinTossForm::RECEIVECommand_Click() {
   ChoiceSent();
 }
 
-// Over the internet the kick only beeps while the Defer button shows, but in the host's window
-// once the client has deferred (CoinTossKickRefused).
+// Over the internet the kick only beeps while the Defer button shows, but in the window of the
+// machine that chooses once the other has deferred (CoinTossKickRefused).
 void CoinTossForm::KICKCommand_Click() {
   if (CoinShape.BackColor != kChoiceGreen || CoinTossKickRefused(w_, DEFERCommand.Visible)) {
     w_.services.Prompt->Beep();
