@@ -49,6 +49,15 @@ void GameForm::ShowCoverPanel(const std::string& caption) {
   Notify();
 }
 
+void GameForm::HidePlayCallingPanels() {
+  OffenseFrame.Visible = false;
+  DefenseFrame.Visible = false;
+  Defense.DefenseFrame.Visible = false;
+  SpecialTeamsFrame.Visible = false;
+  ClockRunningTimeoutCommand.Visible = false;
+  Notify();
+}
+
 void GameForm::HideCoverPanel() {
   if (!HidePicture.Visible) return;
   HidePicture.Visible = false;
@@ -58,6 +67,10 @@ void GameForm::HideCoverPanel() {
 
 void GameWindowView::ShowCoverPanel(World&, const std::string& caption) {
   if (form_ != nullptr) form_->ShowCoverPanel(caption);
+}
+
+void GameWindowView::HidePlayCallingPanels(World&) {
+  if (form_ != nullptr) form_->HidePlayCallingPanels();
 }
 
 void GameWindowView::HideCoverPanel(World&) {
