@@ -58,6 +58,19 @@ void GameForm::HidePlayCallingPanels() {
   Notify();
 }
 
+void GameForm::HideClockRunningLabels() {
+  for (Control* label : {&ClockRunningLabel, &Defense.DefenseClockRunningLabel}) {
+    label->Visible = false;
+    label->BackColor = Rgb(255, 0, 0);
+  }
+  Notify();
+}
+
+void GameForm::ShowOffenceFrame() {
+  OffenseFrame.Visible = true;
+  Notify();
+}
+
 void GameForm::HideCoverPanel() {
   if (!HidePicture.Visible) return;
   HidePicture.Visible = false;
@@ -71,6 +84,14 @@ void GameWindowView::ShowCoverPanel(World&, const std::string& caption) {
 
 void GameWindowView::HidePlayCallingPanels(World&) {
   if (form_ != nullptr) form_->HidePlayCallingPanels();
+}
+
+void GameWindowView::PeriodEndedOnScreen(World&) {
+  if (form_ != nullptr) form_->HideClockRunningLabels();
+}
+
+void GameWindowView::ShowOffenceFrame(World&) {
+  if (form_ != nullptr) form_->ShowOffenceFrame();
 }
 
 void GameWindowView::HideCoverPanel(World&) {
