@@ -20,6 +20,7 @@
 #include <QStyleOptionComboBox>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/SelfTestDrive.h"

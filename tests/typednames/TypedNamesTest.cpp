@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/DataFolders.h"
@@ -37,12 +39,16 @@
 #include "leaguereports/GameRecaps.h"
 #include "mainwindow/BlankLeague.h"
 #include "model/BoxRecords.h"
+#include "model/Services.h"
+#include "model/World.h"
 #include "platform/ZipArchive.h"
 #include "reports/ReportSave.h"
 #include "support/Cp1252.h"
 #include "support/CsvExportGrid.h"
+#include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "support/Table.h"
 #include "teamadmin/ImageWindows.h"
 #include "teamadmin/ModFiles.h"
 
