@@ -7,10 +7,11 @@
 #            chart, league scouting report, play analysis board, coach export and import,
 #            player search and research, the encyclopedia with the league's season added, a
 #            search and its record books, the player database and its CSV export, preferences
-#            page by page and highlight settings, the league rules page by page), and at its
-#            end "Expanded Team Totals" unticked and "List Of Players Not Available" ticked, the
-#            roster drive's run finding them so (pictured) and ticking the first again, the
-#            coach drive's run finding it ticked (pictured);
+#            page by page and highlight settings, the league rules page by page, the leader
+#            boards' report of every category printed to a PDF), and at its end "Expanded Team
+#            Totals" unticked and "List Of Players Not Available" ticked, the roster drive's run
+#            finding them so (pictured) and ticking the first again, the coach drive's run finding
+#            it ticked (pictured);
 #   roster   a player's card from the leader panel, page by page; a team's roster window, tab by
 #            tab, with its player photos, team scouting report, five players' cards printed, the
 #            card of its first player, the grid's chosen row after the card and Trade Player on
@@ -25,11 +26,12 @@
 #            the resume list in this new run, two moves made and the game left; then an
 #            exhibition zoomed from its pre-game window to the second quarter's last minute at the
 #            Instant speed, its "Zoom complete!" and the preferences again, and the game window
-#            there for a move before it is left;
+#            there for a move before it is left; the exhibition taken up again, its box as left;
 #   reports  one game of the week played on the Now Playing panel, the rest played at once, a box score opened from the recent games in the
 #            interactive box viewer section by section with its Box Info, the standings, the
 #            record book with a header line, power rankings, head-to-head, injury, salary-cap,
-#            quick league, week and box search reports, the game recaps window, the league
+#            quick league, week and box search reports, the game recaps window, the team
+#            comparison's report printed to a PDF, the league
 #            web site built with its home page opened, and the player database opened twice from
 #            the main window's button on the week's replayed lines;
 #   watch    the week's games played at once and a film of one opened and played, four games
@@ -45,7 +47,11 @@
 #            window, its draft order (seven rounds, random) and general managers (all computers
 #            but one person's team), the eligibility window, and the draft window's first round:
 #            the computers pick up to the person's team, the person picks, the computers pick on;
-#            a free agent on the player card from the draft window and from the player database.
+#            a free agent on the player card from the draft window and from the player database;
+#            the draft window by its other routes (the team list's Free Agents, Roster Tools > Draft
+#            Players from a team of the team list and from the standings), each shown whole; the
+#            draft league made after the bundled league's first week, its second round drafted,
+#            one game scheduled and played, its leaders and the leader's card read.
 #   teamadmin  the team list from the main window's "Rosters" button (both pages), its create,
 #            import, move and delete windows and the league tools, then the mod tools, the image
 #            archive windows, the record and park editors, the picture clean-up and the team
@@ -57,8 +63,9 @@
 #   exchange the league copied, a week played in the copy and its games exported into the
 #            Downloads folder, then imported into the league it was copied from; that league
 #            zipped with every box ticked and installed over itself, its injury history and
-#            big-game chart found as they were; the league data export, the backup, the
-#            deletion of league folders and the team colours import.
+#            big-game chart found as they were; the league data export under a name typed with
+#            accents (the file's name bytes logged), the backup, the deletion of league folders
+#            and the team colours import.
 #   backup   a week played, the league backed up into a folder of its own, the league's folder
 #            deleted, the league copied back from the backup and its standings, box scores and
 #            films found as they were.
@@ -97,7 +104,7 @@
 #   exchange  exchange; backup; fulldisk; refusals
 #   season    season
 #   draft     draft; extras, workbench
-#   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder> <group>
+#   RealGameWindowsTest.sh <trevalon-football-drives> <work folder> <bundled-league folder> <group>
 set -euo pipefail
 program=$1
 work=$2
@@ -194,7 +201,7 @@ drive_windows() {
     LeagueRules-page-3-Injuries LeagueRules-page-4-FatigueMeter LeagueRules-page-5-Penalties \
     LeagueRules-page-6-Formations LeagueRules-page-7-QuickPlay LeagueRules-page-8-Display \
     LeaderBoards-Snapshot LeaderBoards-Passing LeaderBoards-Rushing LeaderBoards-Receiving LeaderBoards-Defense \
-    LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP \
+    LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP LeaderBoardsReport \
     TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-DefensiveDepth TeamReports-Penalties-Replay TeamReports-Players-again \
     TeamCompare \
     AwardsDivisions AwardsReport
@@ -203,6 +210,11 @@ drive_windows() {
   grep -q "^awards: handed to the desktop 1 time(s), shown in the viewer (AWARDS)$" "$work/windows.log" ||
     fail "the awards were not shown in the viewer where the desktop could not open them"
   grep -q "^team report tabs: 13, whole$" "$work/windows.log" || fail "a team report tab's caption is cut"
+  # The leader boards' report of every category is wider than a portrait page: printed (a PDF
+  # here), it takes landscape pages.
+  [ -s "$work/windows/LeaderBoardsReport.pdf" ] || fail "the leader boards' report was not printed"
+  grep -qE "^printed LeaderBoardsReport: [1-9][0-9]* page\(s\) of 0 0 842\.000000 595\.000000 points$" "$work/windows.log" ||
+    fail "the leader boards' report was not printed on landscape pages"
   # Two box-score preferences changed at the drive's end (found as a new setup has them), kept
   # by the next runs of the program (the roster and coach drives).
   pictured windows GamePreferences-box-changed
@@ -341,7 +353,8 @@ drive_resume() {
   run_drive resume
   pictured resume ResumeChoices-new-run GameWindow-resumed-new-run GameWindow-resumed-new-run-played \
     GameWindow-resumed-new-run-left PreGame-instant-zoom-chosen Preferences-after-instant-zoom \
-    GameWindow-after-instant-zoom GameWindow-after-instant-zoom-left
+    GameWindow-after-instant-zoom GameWindow-after-instant-zoom-left ResumeChoices-exhibition \
+    GameWindow-exhibition-resumed GameWindow-exhibition-resumed-left
   grep -q "^resumed: " "$work/resume.log" || fail "no saved game of the coach drive was offered in the new run"
   grep -q "^step: the resumed game: two moves$" "$work/resume.log" || fail "the game resumed in the new run was not played"
   grep -q "^message: Zoom complete!" "$work/resume.log" || fail "the zoom at the Instant speed did not end with its message"
@@ -349,6 +362,13 @@ drive_resume() {
     fail "the game window after the zoom did not show the zoom's moment"
   grep -qx "after the zoom at the Instant speed: coaches H C, display shown, game in progress Y" "$work/resume.log" ||
     fail "the zoom at the Instant speed did not give the person his game back"
+  # The zoomed exhibition taken up again shows its box as it was left: the special formation, the
+  # Shot light and the backs' and quarterback's places on the field.
+  grep -q "^resumed exhibition: Exhibition .* Current" "$work/resume.log" || fail "the zoomed exhibition was not resumed"
+  left=$(sed -n 's/^exhibition box as left: //p' "$work/resume.log")
+  [ -n "$left" ] || fail "the exhibition's box was not read as it was left"
+  grep -qxF "exhibition box resumed: $left" "$work/resume.log" ||
+    fail "the resumed exhibition's box is not as it was left ($left)"
 }
 
 drive_watch() {
@@ -411,7 +431,12 @@ drive_reports() {
   run_drive reports
   pictured reports ScheduledGames-before-live NowPlaying NowPlaying-final ScheduledGames BoxScore BoxScore-PlayerStats BoxScore-Scoring BoxScore-TeamStats BoxScore-Film \
     BoxScore-PlayByPlay BoxScore-Search BoxInfo Standings ReportHeader Records PowerRankings HeadToHead CurrentInjuries SalaryCap QuickLeagueReport QuickLeagueReport-report WeekReports WeekReport BoxSearch-empty \
-    BoxSearch GameRecaps CreateWebsite WebsiteHome WebsiteOffense
+    BoxSearch GameRecaps TeamCompare-after-games TeamCompareReport CreateWebsite WebsiteHome WebsiteOffense
+  # The team comparison of the week's games is wider than a portrait page: printed (a PDF here),
+  # it takes landscape pages.
+  [ -s "$work/reports/TeamCompareReport.pdf" ] || fail "the team comparison was not printed"
+  grep -qE "^printed TeamCompareReport: [1-9][0-9]* page\(s\) of 0 0 842\.000000 595\.000000 points$" "$work/reports.log" ||
+    fail "the team comparison was not printed on landscape pages"
   grep -q "^now playing: " "$work/reports.log" || fail "no game played on the Now Playing panel"
   grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
   # Over the main window, the box score's menu and the main window's show whole, one under the other.
@@ -444,7 +469,8 @@ drive_reports() {
 drive_exchange() {
   run_drive exchange
   pictured exchange CopyDataBase ScheduledGames ExportGames ExportGames-all-marked ImportGames ImportGames-all-chosen \
-    MainWindow-after-import ExportLeagueData ExportLeagueData-complete-league BackupLeague DeleteLeagueFolders ImportTeamLooks
+    MainWindow-after-import ExportLeagueData ExportLeagueData-complete-league ExportLeagueData-accented-name BackupLeague \
+    DeleteLeagueFolders ImportTeamLooks
   grep -q "^copied: FB Fiction League -> FB Fiction LeagueBackup$" "$work/exchange.log" || fail "the league was not copied"
   pictured exchange MainWindow-copy
   grep -qx "recent seasons: ~/...FB Fiction LeagueBackup/, whole" "$work/exchange.log" ||
@@ -455,6 +481,9 @@ drive_exchange() {
   grep -qx "imported: week 1 games played: $played, files left: 0" "$work/exchange.log" \
     || fail "the $played games played in the copy were not all imported"
   grep -q "^message: Export complete! File is located in " "$work/exchange.log" || fail "the league data was not exported"
+  # Its name typed with accents ("Roster ñ été") is the file's name on disk in UTF-8.
+  grep -q "^league data file: Roster ñ été.csv ([1-9][0-9]* bytes) name bytes: 52 6f 73 74 65 72 20 c3 b1 20 c3 a9 74 c3 a9 2e 63 73 76 $" \
+    "$work/exchange.log" || fail "the league data's typed name is not its file's UTF-8 name"
   # The league zipped and installed over itself keeps what its archive leaves out.
   pictured exchange ZipLeagueFiles ZipLeagueFiles-again ZipLeagueFiles-to-downloads SeasonInstaller \
     SeasonInstaller-own-archive MainWindow-after-reinstall
@@ -641,7 +670,29 @@ drive_draft() {
   grep -q "^database card: " "$work/draft.log" || fail "the database's free agent did not open on the player card"
   pictured draft Draft-over-the-main-window
   grep -qx "menus beside Draft-over-the-main-window: whole" "$work/draft.log" || fail "the draft window cuts a menu"
+  # By every route the draft window shows whole, its last row on the screen: from the main
+  # window's Draft menu, the team list's Free Agents, and Roster Tools > Draft Players of a roster
+  # window opened from a team of the team list and from the standings.
+  for route in Draft-over-the-main-window Draft-from-the-team-list Draft-from-a-team-of-the-team-list \
+    Draft-from-a-team-of-the-standings; do
+    pictured draft "$route"
+    grep -qx "draft window $route: whole, its last row on the screen" "$work/draft.log" ||
+      fail "the draft window $route does not show whole"
+  done
   grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"
+  # The draft league was made after a week of the bundled league; after its second round and its
+  # first game, its leaders are of that game's teams alone and the leader's card shows the one
+  # game: his replayed season's figures are that game's.
+  pictured draft ScheduledGames-bundled-league Draft-after-round-2 DraftLeague-Schedule ScheduledGames-draft-league \
+    MainWindow-draft-league-after-its-first-game DraftLeague-PlayerCard DraftLeague-PlayerCard-Game-Logs
+  grep -qx "played: 16 games" "$work/draft.log" || fail "the bundled league's first week was not played"
+  grep -q "^message: Round 2 is complete!" "$work/draft.log" || fail "the draft's second round did not end"
+  grep -qx "draft league leaders: every one of a team of its one game" "$work/draft.log" ||
+    fail "the draft league's leaders hold players who have not played in it"
+  grep -qx "draft league card: .*, 1 game(s)" "$work/draft.log" || fail "the leader's card does not show one game"
+  season=$(sed -n 's/^draft league card season: //p' "$work/draft.log")
+  game=$(sed -n 's/^draft league card game 1: //p' "$work/draft.log")
+  [ -n "$season" ] && [ "$season" = "$game" ] || fail "the leader's season ($season) is not his one game ($game)"
 }
 
 drive_extras() {
