@@ -1,6 +1,7 @@
 #include "platform/QtPrompter.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 
 #include "platform/QtText.h"
@@ -30,7 +31,13 @@ int QtPrompter::Ask(const std::string& text, const std::string& title, MsgButton
   }
   // The program's question boxes beep as they open, as the desktop's own boxes do.
   if (icon == MsgIcon::Critical || icon == MsgIcon::Exclamation || icon == MsgIcon::Question) QApplication::beep();
-  switch (box.exec()) {
+  // A box the person must answer shows the normal pointer, whatever hourglass the work before
+  // it left standing; the hourglass comes back when the box has been answered.
+  const bool hourglass = QApplication::overrideCursor() != nullptr;
+  if (hourglass) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const int answer = box.exec();
+  if (hourglass) QApplication::restoreOverrideCursor();
+  switch (answer) {
     case QMessageBox::Yes: return MsgYes;
     case QMessageBox::No: return MsgNo;
     case QMessageBox::Cancel: return MsgCancel;

@@ -177,4 +177,24 @@ void GameWindowView::SetGameWindowEnabled(World&, bool enabled) {
   if (form_ != nullptr) form_->SetWindowEnabled(enabled);
 }
 
+void GameForm::SetHourglass(bool on) {
+  if (Hourglass == on) return;
+  Hourglass = on;
+  Notify();
+}
+
+void GameForm::SetSpectatorPauseEnabled(bool enabled) {
+  if (SpectatorPauseCommand.Enabled == enabled) return;
+  SpectatorPauseCommand.Enabled = enabled;
+  Notify();
+}
+
+void GameWindowView::ShowHourglass(World&, bool on) {
+  if (form_ != nullptr) form_->SetHourglass(on);
+}
+
+void GameWindowView::SetSpectatorPauseEnabled(World&, bool enabled) {
+  if (form_ != nullptr) form_->SetSpectatorPauseEnabled(enabled);
+}
+
 }  // namespace tf
