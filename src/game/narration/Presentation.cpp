@@ -506,8 +506,8 @@ void ShowPlayByPlay(World& w) {
   }
   if (n.SnapLineIndex == 0 || n.SnapLineIndex > n.PbpLineCount) n.SnapLineIndex = n.PbpLineCount;
   // A live play is shown under the hourglass, the spectator's "Pause" taken away until the
-  // pause after it.
-  if (!reviewing) {
+  // pause after it; a game played without its display shows nothing.
+  if (!reviewing && DisplayOn(w)) {
     w.services.View->SetSpectatorPauseEnabled(w, false);
     w.services.View->ShowHourglass(w, true);
   }

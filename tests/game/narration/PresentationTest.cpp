@@ -814,7 +814,8 @@ struct PointerPacer final : Pacer {
 
 // A live play is shown under the hourglass from before its first pause to its end, the
 // spectator's "Pause" taken away until the pause between plays; afterwards the normal pointer
-// and the button are back. A play shown again from the history sets no hourglass.
+// and the button are back. A play shown again from the history, or in a game played without its
+// display (the instant games of a season, thousands of plays), sets no hourglass.
 TEST(ShowPlayByPlay, ALivePlayIsShownUnderTheHourglass) {
   struct Case {
     const char* What;
@@ -827,6 +828,7 @@ TEST(ShowPlayByPlay, ALivePlayIsShownUnderTheHourglass) {
        {"1000 H-", "200 H-", "357 H-", "500 H-"}, true},
       {"a watched game", [](World& w) { w.game.SpectatorMode = "Y"; }, {"1000 H-", "357 H-", "750 HP"}, true},
       {"a play shown again", [](World& w) { w.narration.ReviewingPastPlay = "Y"; }, {}, false},
+      {"a game without its display", [](World& w) { w.game.SkipGameDisplay = "Y"; }, {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
