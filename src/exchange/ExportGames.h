@@ -12,6 +12,7 @@
 
 #include "exchange/FolderChoice.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -44,7 +45,7 @@ class ExportGamesForm {
 
   std::string Caption = kExportGamesCaption;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   double Width = kDesignWidth;
   double Height = kDesignHeight;
 

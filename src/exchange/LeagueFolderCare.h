@@ -31,6 +31,7 @@
 
 #include "exchange/FolderChoice.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -84,7 +85,7 @@ class BackupLeagueForm {
 
   std::string Caption = kBackupLeagueCaption;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   double Width = 0;
   double Height = 0;
   long BackColor = 0x4000;
@@ -113,7 +114,7 @@ class CopyDataBaseForm {
 
   std::string Caption = kCopyDataBaseCaption;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   double Width = 0;
   double Height = 0;
   long BackColor = 0x4000;

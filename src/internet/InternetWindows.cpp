@@ -101,9 +101,9 @@ void InternetCallForm::Command1_Click() { InternetOpponentChosen(1); }
 void InternetCallForm::Command2_Click() { InternetOpponentChosen(2); }
 
 void InternetCallForm::InternetOpponentChosen(int clientSide) {
-  if (Busy) Busy(true);
+  BusyPointer = true;
   play_.Host().HandOverGame(clientSide);
-  if (Busy) Busy(false);
+  BusyPointer = false;
   Visible = false;
 }
 

@@ -14,6 +14,7 @@
 #include "internet/Session.h"
 #include "internet/SessionPeerLink.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf::net {
@@ -173,7 +174,7 @@ class InternetCallForm {
   Control Command2{.Caption = "Coach Home"};
   bool Visible = false;
   // The pointer shows the hourglass while the game is sent.
-  std::function<void(bool)> Busy;
+  MousePointer BusyPointer;
 
  private:
   void InternetOpponentChosen(int clientSide);

@@ -146,7 +146,6 @@ void ExportGamesDialog::Refresh() {
   folder_->setText(ToQt(form_.Label6.Caption));
   SyncLabel(wait_, form_.PleaseWaitLabel);
   dir1_->Sync();
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 // ---- Import Games ------------------------------------------------------------------------
@@ -210,7 +209,6 @@ void ImportGamesDialog::Refresh() {
   SyncList(list1_, form_.List1);
   dir1_->Sync();
   folder_->setText(ToQt(form_.Dir1.Path()));
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 // ---- Export League Data ------------------------------------------------------------------
@@ -252,7 +250,6 @@ void ExportLeagueDataDialog::Refresh() {
   SyncList(teams_, form_.TeamList);
   SyncList(zlist_, form_.Zlist);
   SyncEdit(name_, form_.Text1.Caption);
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 // ---- Backup League -----------------------------------------------------------------------
@@ -286,7 +283,6 @@ void BackupLeagueDialog::Refresh() {
   dir1_->Sync();
   folder_->setText(ToQt(form_.Dir1.Path()));
   wait_->setText(ToQt(form_.PLEASEWAIT.Caption));
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 // ---- Copy Data Base ----------------------------------------------------------------------
@@ -323,7 +319,6 @@ void CopyDataBaseDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
   current_->setText(ToQt(form_.Label1.Caption));
   SyncEdit(target_, form_.Text1.Caption);
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 // ---- Delete League Folders ---------------------------------------------------------------
@@ -388,7 +383,6 @@ void ImportTeamLooksDialog::Refresh() {
   current_->setText(ToQt(form_.CurrentLeagueLabel.Caption));
   dir1_->Sync();
   folder_->setText(ToQt(form_.Dir1.Path()));
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 }  // namespace tf

@@ -12,6 +12,7 @@
 #include "exchange/LeagueFolderCare.h"
 #include "exchange/TeamLooksImport.h"
 #include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,7 @@ class ExportGamesDialog final : public FormDialog {
 
  private:
   ExportGamesForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QListWidget* list1_;
   QLineEdit* prefix_;
   QLabel* folder_;
@@ -59,6 +61,7 @@ class ImportGamesDialog final : public FormDialog {
 
  private:
   ImportGamesForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QListWidget* file1_;
   QListWidget* list1_;
   FolderListView* dir1_;
@@ -80,6 +83,7 @@ class ExportLeagueDataDialog final : public FormDialog {
 
  private:
   ExportLeagueDataForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QListWidget* teams_;
   QListWidget* zlist_;
   QLineEdit* name_;
@@ -97,6 +101,7 @@ class BackupLeagueDialog final : public FormDialog {
 
  private:
   BackupLeagueForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   FolderListView* dir1_;
   QLabel* folder_;
   QLabel* wait_;
@@ -114,6 +119,7 @@ class CopyDataBaseDialog final : public FormDialog {
 
  private:
   CopyDataBaseForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QLabel* current_;
   QLineEdit* target_;
   QPushButton* copy_;
@@ -146,6 +152,7 @@ class ImportTeamLooksDialog final : public FormDialog {
 
  private:
   ImportTeamLooksForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QLabel* current_;
   QLabel* folder_;
   FolderListView* dir1_;

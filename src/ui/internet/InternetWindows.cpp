@@ -1,6 +1,5 @@
 #include "ui/internet/InternetWindows.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -325,13 +324,6 @@ InternetCallWindow::InternetCallWindow(net::InternetCallForm& form, QWidget* par
   layout->addWidget(home_);
   connect(visitor_, &QPushButton::clicked, this, [this] { Choose(1); });
   connect(home_, &QPushButton::clicked, this, [this] { Choose(2); });
-  form_.Busy = [](bool on) {
-    if (on) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-      QApplication::restoreOverrideCursor();
-    }
-  };
 }
 
 void InternetCallWindow::Open() {

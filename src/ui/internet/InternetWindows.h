@@ -8,6 +8,7 @@
 
 #include "internet/AddressBookForm.h"
 #include "internet/InternetWindows.h"
+#include "ui/common/FormSkin.h"
 
 class QCheckBox;
 class QComboBox;
@@ -91,6 +92,7 @@ class InternetCallWindow final : public QDialog {
  private:
   void Choose(int button);
   net::InternetCallForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QPushButton* visitor_;
   QPushButton* home_;
 };

@@ -104,7 +104,6 @@ void BoundDialog::Refresh() {
   const TwipScale scale = TwipScale::Fit(width_, height_, size());
   for (const Binding& b : bindings_) b.Apply(scale);
   if (AfterRefresh) AfterRefresh(scale);
-  if (Busy != nullptr) setCursor(*Busy ? Qt::WaitCursor : Qt::ArrowCursor);
   refreshing_ = false;
 }
 

@@ -7,6 +7,7 @@
 // first).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,8 @@ class BoundDialog : public FormDialog {
   void reject() override;
   // Extra work of a skin at each repaint, after the bindings.
   std::function<void(const TwipScale&)> AfterRefresh;
-  // The busy pointer of the model, when it has one.
-  const bool* Busy = nullptr;
+  // Shows the model's mouse pointer on the dialog, when the model has one.
+  void BindPointer(MousePointer& pointer) { pointer_ = std::make_unique<PointerBinding>(this, pointer); }
 
  private:
   void Bind(const void* control, QWidget* widget, std::function<void(const TwipScale&)> apply);
@@ -98,6 +99,7 @@ class BoundDialog : public FormDialog {
     std::function<void(const TwipScale&)> Apply;
   };
   std::vector<Binding> bindings_;
+  std::unique_ptr<PointerBinding> pointer_;
 };
 
 }  // namespace tf

@@ -184,7 +184,7 @@ MoveTeamsDialog::MoveTeamsDialog(MoveTeamsForm& form, Prompter& prompter, QWidge
   rows->Released = [this, &form](int row) { Run([&form, row] { form.TeamList_MouseUp(row); }); };
   rows_ = rows;
   Button(form.ExitCommand, [&form] { form.ExitCommand_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   CloseBox = [&form] { form.ExitCommand_Click(); };
   AfterRefresh = [this, &form](const TwipScale& scale) {
     ApplyList(rows_, form.TeamList, scale);
@@ -205,7 +205,7 @@ ImportTeamsDialog::ImportTeamsDialog(ImportTeamsForm& form, Prompter& prompter, 
   Button(form.SelectAllCommand, [&form] { form.SelectAllCommand_Click(); });
   Button(form.ClearCommand, [&form] { form.ClearCommand_Click(); });
   Button(form.CANCEL, [&form] { form.CANCEL_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   Refresh();
 }
 
@@ -230,7 +230,7 @@ DeleteTeamsDialog::DeleteTeamsDialog(DeleteTeamsForm& form, Prompter& prompter, 
   Button(form.SelectAllCommand, [&form] { form.SelectAllCommand_Click(); });
   Button(form.ClearCommand, [&form] { form.ClearCommand_Click(); });
   Button(form.Command4, [&form] { form.Command4_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   Refresh();
 }
 
@@ -254,7 +254,7 @@ LeagueToolsDialog::LeagueToolsDialog(LeagueToolsForm& form, Prompter& prompter, 
   Button(form.Command5, [&form] { form.Command5_Click(); });
   Button(form.ResetPlayerPhotosCommand, [&form] { form.ResetPlayerPhotosCommand_Click(); });
   Button(form.Command1, [&form] { form.Command1_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   CloseBox = [&form] { form.Command1_Click(); };
   Refresh();
 }
@@ -349,7 +349,7 @@ ModToolsDialog::ModToolsDialog(ModToolsForm& form, Prompter& prompter, QWidget* 
     Label(form.ModImageNotAvailableLabel[i]);
   }
   Button(form.ExitCommand, [&form] { form.ExitCommand_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   AfterRefresh = [this, &form](const TwipScale&) {
     // The colour swatches show the mod's font (Arial when it is not installed).
     for (Control* swatch : {&form.HomeColorLabel, &form.RoadColorLabel, &form.ThirdColorLabel}) {
@@ -382,7 +382,7 @@ CreateImageZipsDialog::CreateImageZipsDialog(CreateImageZipsForm& form, Prompter
   Edit(form.DescriptionText, [&form] { form.DescriptionText_Change(); });
   Button(form.CreateZipsCommand, [&form] { form.CreateZipsCommand_Click(); });
   Button(form.ExitCommand, [&form] { form.ExitCommand_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   Refresh();
 }
 
@@ -398,7 +398,7 @@ InstallImageZipsDialog::InstallImageZipsDialog(InstallImageZipsForm& form, Promp
   Button(form.LookInTrevalonDataCommand, [&form] { form.LookInTrevalonDataCommand_Click(); });
   Button(form.InstallZipsCommand, [&form] { form.InstallZipsCommand_Click(); });
   Button(form.ExitCommand, [&form] { form.ExitCommand_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   Refresh();
 }
 
@@ -420,7 +420,7 @@ CleanFoldersDialog::CleanFoldersDialog(CleanFoldersForm& form, Prompter& prompte
   Label(form.Label1);
   Button(form.CleanCommand, [&form] { form.CleanCommand_Click(); });
   Button(form.CancelCommand, [&form] { form.CancelCommand_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   Refresh();
 }
 
