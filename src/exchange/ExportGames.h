@@ -46,6 +46,8 @@ class ExportGamesForm {
   std::string Caption = kExportGamesCaption;
   bool Visible = true;
   MousePointer BusyPointer;
+  // Repaints the wait label as the export starts (the skin's; nothing headless).
+  std::function<void()> ShowProgress;
   double Width = kDesignWidth;
   double Height = kDesignHeight;
 

@@ -26,6 +26,7 @@
 // it was.
 // The skins lay the windows out with Qt layouts.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ class BackupLeagueForm {
   std::string Caption = kBackupLeagueCaption;
   bool Visible = true;
   MousePointer BusyPointer;
+  // Repaints the wait label as the backup starts (the skin's; nothing headless).
+  std::function<void()> ShowProgress;
   double Width = 0;
   double Height = 0;
   long BackColor = 0x4000;

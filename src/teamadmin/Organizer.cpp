@@ -105,6 +105,8 @@ void OrganizerForm::Form_Activate() {
   Visible = true;
 }
 
+void OrganizerForm::Form_Paint() { w_.game.CallingContext.clear(); }
+
 void OrganizerForm::RemakeTeamList() {
   for (int d = 1; d <= 18; ++d) {
     DivLabel[d].Caption = Left(RTrim(w_.league.DivisionNames[d]), 25);
@@ -183,6 +185,12 @@ void OrganizerForm::TEAMCHOSEN() {
     side.PlayerExtras = {};
     side.PlayerRatings = {};
   }
+  for (int s = 1; s <= 2; ++s) {
+    Side& side = w.sides[s];
+    side.KickoffKicker = side.FieldGoalKicker = side.Punter = side.PuntReturner1 = 0;
+    side.KickReturners = {};
+    side.Holder = side.LongSnapper = 0;
+  }
   LoadTeamIntoSideOne(w, w.scratch.TeamNumber);
   w.services.Windows.Open(w, FormId::ROSTERFORM);
 }
@@ -195,6 +203,9 @@ void OrganizerForm::TEAMROSTER_Click() {
   w_.game.CallingContext = "ROSTER";
   TEAMCHOSEN();
 }
+
+void OrganizerForm::TeamLabel_Click() { TEAMROSTER_Click(); }
+void OrganizerForm::NicknameLabel_Click() { TEAMROSTER_Click(); }
 
 void OrganizerForm::CREATETEAM_Click() {
   World& w = w_;
@@ -301,12 +312,20 @@ void OrganizerForm::IMPORTCommand_Click() {
 void OrganizerForm::FreeAgentCommand_Click() {
   World& w = w_;
   LoadDraftLog(w);
-  w.windows.DraftPickTeam = 0;
-  w.scratch.TeamNumber = 0;
-  w.windows.DraftFormReady = 0;
+  // The hourglass while the draft is prepared; the draft window is a window the person works
+  // in, so it opens with the normal pointer.
+  WithHourglass(BusyPointer, [&w] {
+    w.windows.DraftPickTeam = 0;
+    w.scratch.TeamNumber = 0;
+    w.windows.DraftFormReady = 0;
+  });
   w.services.Windows.Open(w, FormId::FBdraft);
-  w.windows.AgentsLoaded = "N";
-  w.scratch.LoopSide = 1;
+  WithHourglass(BusyPointer, [&w] {
+    // The pool is read again at the draft window's next opening.
+    w.services.Windows.Run(w, ProcId::EmptyAgentTables);
+    w.windows.AgentsLoaded = "N";
+    w.scratch.LoopSide = 1;
+  });
 }
 
 void OrganizerForm::EXITTEAMMENU_Click() {

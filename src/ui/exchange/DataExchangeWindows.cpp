@@ -136,8 +136,15 @@ ExportGamesDialog::ExportGamesDialog(ExportGamesForm& form, Prompter& prompter, 
   connect(export_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command3_Click(); }); });
   connect(cancel, &QPushButton::clicked, this, [this] { Run([this] { form_.Command4_Click(); }); });
   SizeToForm(form_.Width, form_.Height);
+  // The wait label shows as the export starts, before the event's own repaint.
+  form_.ShowProgress = [this] {
+    SyncLabel(wait_, form_.PleaseWaitLabel);
+    wait_->repaint();
+  };
   Refresh();
 }
+
+ExportGamesDialog::~ExportGamesDialog() { form_.ShowProgress = nullptr; }
 
 void ExportGamesDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
@@ -275,8 +282,15 @@ BackupLeagueDialog::BackupLeagueDialog(BackupLeagueForm& form, Prompter& prompte
   connect(backup_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command2_Click(); }); });
   connect(cancel, &QPushButton::clicked, this, [this] { Run([this] { form_.Command1_Click(); }); });
   SizeToForm(form_.Width, form_.Height);
+  // The wait label shows as the backup starts, before the event's own repaint.
+  form_.ShowProgress = [this] {
+    wait_->setText(ToQt(form_.PLEASEWAIT.Caption));
+    wait_->repaint();
+  };
   Refresh();
 }
+
+BackupLeagueDialog::~BackupLeagueDialog() { form_.ShowProgress = nullptr; }
 
 void BackupLeagueDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));

@@ -28,6 +28,7 @@ class ExportGamesDialog final : public FormDialog {
 
  public:
   ExportGamesDialog(ExportGamesForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  ~ExportGamesDialog() override;
   void Refresh() override;
   QListWidget* Games() const { return list1_; }
   QLineEdit* Prefix() const { return prefix_; }
@@ -95,6 +96,7 @@ class BackupLeagueDialog final : public FormDialog {
 
  public:
   BackupLeagueDialog(BackupLeagueForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  ~BackupLeagueDialog() override;
   void Refresh() override;
   FolderListView* Folders() const { return dir1_; }
   QPushButton* BackupButton() const { return backup_; }

@@ -49,7 +49,8 @@ class BoundDialog : public FormDialog {
               const bool& visible, long background, QWidget* parent);
 
   QGroupBox* Frame(const Control& c);
-  QLabel* Label(const Control& c);
+  // A label; with `click`, one that answers a click.
+  QLabel* Label(const Control& c, std::function<void()> click = {});
   // A picture box: the model's picture fitted in, or its caption when it names none.
   QLabel* Picture(const Control& c);
   QPushButton* Button(const Control& c, std::function<void()> click);

@@ -131,6 +131,7 @@ TeamListDialog::TeamListDialog(TeamListForm& form, Prompter& prompter, QWidget* 
   single_ = new QMenu(this);
   BuildMenus();
   CloseBox = [this] { form_.Command4_Click(); };
+  BindPointer(form_.BusyPointer);
   AfterRefresh = [this](const TwipScale&) {
     boxes_->setGeometry(rect());
     boxes_->lower();
@@ -427,7 +428,7 @@ CleanFoldersDialog::CleanFoldersDialog(CleanFoldersForm& form, Prompter& prompte
 // ---- The organiser ----------------------------------------------------------------------------
 
 OrganizerDialog::OrganizerDialog(OrganizerForm& form, Prompter& prompter, QWidget* parent)
-    : BoundDialog(prompter, form.Caption, form.Width, form.Height, form.Visible, kDarkGreen, parent) {
+    : BoundDialog(prompter, form.Caption, form.Width, form.Height, form.Visible, kDarkGreen, parent), form_(form) {
   static const std::vector<std::string> kPages = {"Divisions 1-9", "Divisions 10-18"};
   Tabs(form.SSTab1, kPages, form.Page, [&form](int page) { form.SSTab1_Click(page); });
   Edit(form.LEAGUELABEL);
@@ -435,12 +436,18 @@ OrganizerDialog::OrganizerDialog(OrganizerForm& form, Prompter& prompter, QWidge
   for (int d = 1; d <= 18; ++d) Edit(form.DivLabel[d], [&form, d] { form.DivLabel_Change(d); });
   for (int g = 1; g <= 9; ++g) {
     GridView* grid = Grid(form.TeamList[g], [&form, g](long row, long) { form.TeamList_Click(g, static_cast<int>(row)); });
+    // The press picks the slot before the click loads it.
+    connect(grid, &QAbstractItemView::pressed, this, [&form, g](const QModelIndex& index) {
+      form.TeamList_MouseDown(g, index.row());
+    });
     connect(grid, &GridView::RowDoubleClicked, this, [this, &form, g](int row) {
       Run([&form, g, row] { form.TeamList_DblClick(g, row); });
     });
   }
   Frame(form.TeamFrame);
-  for (Control* label : {&form.TeamLabel, &form.NickNameLabel, &form.CoachLabel, &form.RecordLabel}) Label(*label);
+  Label(form.TeamLabel, [&form] { form.TeamLabel_Click(); });
+  Label(form.NickNameLabel, [&form] { form.NicknameLabel_Click(); });
+  for (Control* label : {&form.CoachLabel, &form.RecordLabel}) Label(*label);
   Picture(form.LogoImage);
   Button(form.TEAMROSTER, [&form] { form.TEAMROSTER_Click(); });
   Button(form.CREATETEAM, [&form] { form.CREATETEAM_Click(); });
@@ -451,7 +458,16 @@ OrganizerDialog::OrganizerDialog(OrganizerForm& form, Prompter& prompter, QWidge
   Button(form.FreeAgentCommand, [&form] { form.FreeAgentCommand_Click(); });
   Button(form.EXITTEAMMENU, [&form] { form.EXITTEAMMENU_Click(); });
   CloseBox = [&form] { form.EXITTEAMMENU_Click(); };
+  BindPointer(form.BusyPointer);
   Refresh();
+}
+
+// The window's repaint empties the calling context, as its paint procedure does; not while one
+// of its own commands runs: a window that command opened is on the screen over it, and that
+// window's context stands until it closes.
+void OrganizerDialog::paintEvent(QPaintEvent* event) {
+  if (!Running()) form_.Form_Paint();
+  BoundDialog::paintEvent(event);
 }
 
 }  // namespace tf

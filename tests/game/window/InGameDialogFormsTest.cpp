@@ -210,15 +210,17 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
     bool ChoiceButtons;  // Receive and Kick enabled afterwards
     int Offense;         // at the opening kickoff (0: unchanged)
     const char* Label2;
+    std::vector<std::string> Pointer;  // the window's pointer, with the messages sent by then
   };
   const char* kSending = "Sending coin toss information to client, please wait..";
+  const std::vector<std::string> kHourglassOverTheSends{"hourglass, 0 sent", "normal, 2 sent"};
   const Case cases[] = {
-      {"the client receives", false, Receive, {}, {"CLIENTCOIN-RECEIVE"}, true, false, 0, ""},
-      {"the client kicks", false, Kick, {MsgYes}, {"CLIENTCOIN-KICK"}, true, false, 0, ""},
-      {"the client thinks again", false, Kick, {MsgNo}, {}, true, true, 0, ""},
-      {"the host receives", true, Receive, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 1, kSending},
-      {"the host kicks", true, Kick, {MsgYes}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 2, kSending},
-      {"the host defers", true, Defer, {MsgOk}, {"SERVER-DEFERRED"}, true, false, 0, kSending},
+      {"the client receives", false, Receive, {}, {"CLIENTCOIN-RECEIVE"}, true, false, 0, "", {}},
+      {"the client kicks", false, Kick, {MsgYes}, {"CLIENTCOIN-KICK"}, true, false, 0, "", {}},
+      {"the client thinks again", false, Kick, {MsgNo}, {}, true, true, 0, "", {}},
+      {"the host receives", true, Receive, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 1, kSending, kHourglassOverTheSends},
+      {"the host kicks", true, Kick, {MsgYes}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 2, kSending, kHourglassOverTheSends},
+      {"the host defers", true, Defer, {MsgOk}, {"SERVER-DEFERRED"}, true, false, 0, kSending, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -237,6 +239,10 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
     w.screen.CoinTossChoiceSide = 1;
     w.play.OffenseSide = 0;
     for (int a : c.Answers) g.prompts().Expect(a);
+    std::vector<std::string> pointer;
+    g.host.CoinToss.Hourglass.Shown = [&](bool hourglass) {
+      pointer.push_back(std::string(hourglass ? "hourglass, " : "normal, ") + std::to_string(peer.Kinds.size()) + " sent");
+    };
     g.host.Run.CoinToss = [&](CoinTossForm& f) {
       if (c.Clicked == Receive) f.RECEIVECommand_Click();
       if (c.Clicked == Kick) f.KICKCommand_Click();
@@ -254,6 +260,8 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
     EXPECT_EQ(f.KICKCommand.Enabled, c.ChoiceButtons);
     EXPECT_EQ(w.play.OffenseSide, c.Offense);
     EXPECT_EQ(f.Label2.Caption, c.Label2);
+    EXPECT_EQ(pointer, c.Pointer);
+    g.host.CoinToss.Hourglass.Shown = nullptr;
     EXPECT_EQ(g.prompts().Beeps, 0);
     EXPECT_EQ(g.prompts().Shown().size(), c.Answers.size());
   }
@@ -769,6 +777,49 @@ TEST(ReplayChallengeForm, PersonsChallenge) {
     EXPECT_EQ(f.ChallengeLabel.Caption, c.Label);
     EXPECT_EQ(f.ChallengeLabel.FontBold, c.Challenge);
     EXPECT_EQ(g.random.Remaining(), 0u);
+  }
+}
+
+// On the client, Challenge! and Cancel take the hourglass as they send (it stands until the
+// host's ruling); the next challenge that is the client's own gives the normal pointer back,
+// one that is the host's leaves it.
+TEST(ReplayChallengeForm, TheClientsHourglassFromItsAnswerToItsNextChallenge) {
+  struct Case {
+    const char* What;
+    int Challenger;
+    bool Challenge;  // Challenge!, else Cancel (only when the challenge is the client's)
+    std::vector<std::string> Pointer;
+  };
+  const Case cases[] = {
+      {"the client challenges", 1, true, {"normal, 0 sent", "hourglass, 0 sent"}},
+      {"the client cancels", 1, false, {"normal, 0 sent", "hourglass, 0 sent"}},
+      {"the host challenges", 2, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    ChallengeGame g("FIRSTDOWN-BALL-SPOT", c.Challenger, "H");
+    World& w = *g.w;
+    SentKinds peer;
+    w.services.Peer = &peer;
+    w.sides[2].SideCoachType = "H";
+    w.net.InternetClientConnected = "Y";
+    w.net.InternetClientSide = 1;
+    w.screen.ChallengeLabelText = "Metro challenge the spot of the ball?";
+    ReplayChallengeForm& form = g.host.Challenge;
+    form.Hourglass = true;  // left by the client's answer to the challenge before
+    std::vector<std::string> pointer;
+    form.Hourglass.Shown = [&](bool hourglass) {
+      pointer.push_back(std::string(hourglass ? "hourglass, " : "normal, ") + std::to_string(peer.Kinds.size()) + " sent");
+    };
+    g.host.Run.Challenge = [&](ReplayChallengeForm& f) {
+      if (c.Challenger != 1) return;
+      if (c.Challenge) f.ChallengeCommand_Click();
+      else f.CancelCommand_Click();
+    };
+    w.services.View->ShowWindow(w, EngineWindow::ReplayChallenge);
+    EXPECT_EQ(pointer, c.Pointer);
+    EXPECT_EQ(peer.Kinds.size(), c.Challenger == 1 ? 1U : 0U);
+    form.Hourglass.Shown = nullptr;
   }
 }
 
