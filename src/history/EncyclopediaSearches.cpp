@@ -123,7 +123,8 @@ void EncyclopediaForm::DisplayPlayerSingleSeason() {
 void EncyclopediaForm::DisplayPlayerCareer() {
   World& w = w_;
   const FilterBoxes filter = Filter();
-  LoadCareerData(w, Careers, filter.AnyTeam(), [this](const std::string& caption) { SetProgress(caption, kBusyRed); });
+  LoadCareerData(w, Careers, filter.AnyTeam(), [this](const std::string& caption) { SetProgress(caption, kBusyRed); },
+                 &Hourglass);
   w.scratch.StatLineMode = StatLineFromZlist();
   const int mode = w.scratch.StatLineMode;
   const int kind = Careers.CareerKind;
