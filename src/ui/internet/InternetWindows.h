@@ -72,6 +72,7 @@ class InternetChatWindow final : public QDialog {
 
  private:
   net::ChatForm& form_;
+  bool loaded_ = false;
   QListWidget* list_;
   QLineEdit* text_;
   QLabel* light_;
