@@ -80,7 +80,11 @@ bool OrganizerForm::HasTeam(int slot) const {
 
 void OrganizerForm::Form_Load() {
   LEAGUELABEL.Caption = "League Name";
-  const FormScale scale = ScaleAdminForm(w_, kDesignWidth, kDesignHeight, 0.9, 0.95);
+  FormScale scale = ScaleAdminForm(w_, kDesignWidth, kDesignHeight, 0.9, 0.95);
+  // The window is 1.18 times as wide as high, a shade off the design's own shape; the controls
+  // scale by the new height over the design's.
+  scale.Height = scale.Width / 1.18;
+  scale.H = scale.Height / kDesignHeight;
   Width = scale.Width;
   Height = scale.Height;
   ScaleControls(scale, {&SSTab1, &LEAGUELABEL, &DIRLABEL, &TeamFrame, &TeamLabel, &NickNameLabel, &CoachLabel,

@@ -147,5 +147,19 @@ TEST(Organizer, APaintEmptiesTheCallingContext) {
   EXPECT_EQ(w.game.CallingContext, "");
 }
 
+// The window takes 0.9 of the screen's width by its design's shape (at most 0.95), is 1.18 times
+// as wide as high, and scales every control by the new width over 12615 and the new height over
+// 10665.
+TEST(Organizer, TheWindowIsOnePointOneEightTimesAsWideAsHigh) {
+  AdminLeague league(3);
+  OrganizerForm form(*league);
+  form.Form_Load();
+  EXPECT_NEAR(form.Width, 17245.8228, 1e-3);   // 28800 x 0.9 x (12615 / 10665) / (1920 / 1080)
+  EXPECT_NEAR(form.Height, 14615.1041, 1e-3);  // the width / 1.18
+  EXPECT_NEAR(form.TeamFrame.Top, 720 * 14615.1041 / 10665, 1e-3);
+  EXPECT_NEAR(form.TeamFrame.Left, 8760 * 17245.8228 / 12615, 1e-3);
+  EXPECT_NEAR(form.DIRLABEL.FontSize, 8 * 14615.1041 / 10665, 1e-3);
+}
+
 }  // namespace
 }  // namespace tf
