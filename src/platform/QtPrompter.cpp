@@ -7,6 +7,14 @@
 
 namespace tf {
 
+NormalPointerWhileShown::NormalPointerWhileShown() : pushed_(QApplication::overrideCursor() != nullptr) {
+  if (pushed_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+NormalPointerWhileShown::~NormalPointerWhileShown() {
+  if (pushed_) QApplication::restoreOverrideCursor();
+}
+
 int QtPrompter::Ask(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
   QMessageBox box(QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : parent_);
   box.setWindowTitle(ToQt(title));
@@ -30,6 +38,7 @@ int QtPrompter::Ask(const std::string& text, const std::string& title, MsgButton
   }
   // The program's question boxes beep as they open, as the desktop's own boxes do.
   if (icon == MsgIcon::Critical || icon == MsgIcon::Exclamation || icon == MsgIcon::Question) QApplication::beep();
+  const NormalPointerWhileShown pointer;
   switch (box.exec()) {
     case QMessageBox::Yes: return MsgYes;
     case QMessageBox::No: return MsgNo;

@@ -24,6 +24,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QResizeEvent;
 class QScrollBar;
 class QTabBar;
 
@@ -82,6 +83,7 @@ class BoundDialog : public FormDialog {
   // dialog and leaves the model as it is.
   std::function<void()> CloseBox;
   void reject() override;
+  void resizeEvent(QResizeEvent* event) override;
   // Extra work of a skin at each repaint, after the bindings.
   std::function<void(const TwipScale&)> AfterRefresh;
   // Shows the model's mouse pointer on the dialog, when the model has one.
