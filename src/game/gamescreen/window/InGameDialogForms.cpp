@@ -154,6 +154,12 @@ void CoinTossForm::ShowSending() {
   if (w_.net.InternetHosting == "Y") Label2.Caption = "Sending coin toss information to client, please wait..";
 }
 
+// The host sends its choice to the client under the hourglass.
+void CoinTossForm::SendingChoice(const std::function<void()>& choice) {
+  if (w_.net.InternetHosting == "Y") WithHourglass(Hourglass, choice);
+  else choice();
+}
+
 // The client's choice has gone to the host: its window waits, both choices disabled, until the
 // host closes it.
 void CoinTossForm::ChoiceSent() {
@@ -166,7 +172,7 @@ void CoinTossForm::RECEIVECommand_Click() {
     return;
   }
   ShowSending();
-  CoinTossReceiveClick(w_);
+  SendingChoice([this] { CoinTossReceiveClick(w_); });
   ChoiceSent();
 }
 
@@ -179,7 +185,7 @@ void CoinTossForm::KICKCommand_Click() {
   }
   if (!ConfirmCoinTossKick(w_, DEFERCommand.Visible)) return;
   ShowSending();
-  ApplyCoinTossKick(w_);
+  SendingChoice([this] { ApplyCoinTossKick(w_); });
   ChoiceSent();
 }
 
@@ -604,6 +610,7 @@ void ReplayChallengeForm::Form_Activate() {
   if (IsInternetClient(w_)) {
     // The host's question, as its window shows it.
     ChallengeLabel.Caption = w_.screen.ChallengeLabelText;
+    if (ChoiceHere(w_, side)) Hourglass = false;
     return;
   }
   const std::string question = ChallengeQuestion(w_);
@@ -615,7 +622,7 @@ void ReplayChallengeForm::Form_Activate() {
   w_.screen.ChallengeLabelText = ChallengeLabel.Caption;
   if (w_.net.InternetHosting == "Y") w_.services.Peer->SendMessage(w_, "DISPLAY-CHALLENGE", "");
   if (IsComputerCoached(w_, side) || booth) {
-    w_.services.Pace->Pause(3000);
+    PauseWithHourglass(w_, 3000);
     if (g.ChallengeWinChance < Draw(w_, 100)) ChallengeLose(w_);
     else ChallengeWin(w_);
     ShowOutcomeText();
@@ -628,6 +635,9 @@ void ReplayChallengeForm::ChallengeCommand_Click() {
   w_.game.ClockStopped = "Y";
   w_.play.NoHuddle = "N";
   if (IsInternetClient(w_)) {
+    // The host draws the outcome; the client waits for it under the hourglass.
+    w_.services.View->ShowHourglass(w_, true);
+    Hourglass = true;
     w_.services.Peer->SendMessage(w_, "CHALLENGE-YES", "");
     return;
   }
@@ -645,7 +655,11 @@ void ReplayChallengeForm::ShowOutcomeText() {
 
 void ReplayChallengeForm::CancelCommand_Click() {
   if (!CancelCommand.Enabled) return;
-  if (IsInternetClient(w_)) w_.services.Peer->SendMessage(w_, "CHALLENGE-CANCEL", "");
+  if (IsInternetClient(w_)) {
+    w_.services.View->ShowHourglass(w_, true);
+    Hourglass = true;
+    w_.services.Peer->SendMessage(w_, "CHALLENGE-CANCEL", "");
+  }
   if (w_.net.InternetHosting == "Y") w_.services.Peer->SendMessage(w_, "REPLAY-NO-CHALLENGE", "");
   ChallengeCommand.Enabled = CancelCommand.Enabled = false;
   w_.services.View->HideWindow(w_, EngineWindow::ReplayChallenge);
@@ -823,6 +837,8 @@ bool GameDialogHost::Show(EngineWindow window) {
     if constexpr (std::is_same_v<F, RefereeForm>) light_.Show(form.Shape1.BackColor);
     if constexpr (std::is_same_v<F, ReplayChallengeForm>) light_.Show(form.ChallengeShape.BackColor);
     if (!form.Visible || !run) return;
+    // The person answers the dialog under the normal pointer, whatever the play left standing.
+    w_.services.View->ShowHourglass(w_, false);
     run(form);
     if (AfterRun) AfterRun();
   });
@@ -846,6 +862,7 @@ void GameDialogHost::OpponentGone() {
     Referee.INTlabel.Visible = false;
     changed = true;
   }
+  if (Challenge.Visible) w_.services.View->ShowHourglass(w_, false);
   if (Challenge.Visible && Challenge.OpponentChallenges) {
     Challenge.OpponentChallenges = false;
     Challenge.ChallengeCommand.Enabled = Challenge.CancelCommand.Enabled = true;
@@ -856,9 +873,11 @@ void GameDialogHost::OpponentGone() {
 }
 
 bool GameDialogHost::Hide(EngineWindow window) {
-  return WithDialog(window, [this](auto& form, auto&) {
+  return WithDialog(window, [this, window](auto& form, auto&) {
     form.Visible = false;
     light_.Restore();
+    // The client's wait for the host's answer to its challenge ends with the dialog.
+    if (window == EngineWindow::ReplayChallenge) w_.services.View->ShowHourglass(w_, false);
     if (Closed) Closed();
   });
 }
