@@ -16,8 +16,6 @@ namespace {
 enum : int { kDraw = 1, kInside, kOutside, kTrick };
 using Weights = std::array<long, 5>;  // [1..4]
 
-long Scaled(long weight, double factor) { return RoundEven(static_cast<double>(weight) * factor); }
-
 // The player's real-life and replayed rushing rates (an exhibition counts only the replayed
 // attempts, not this game's).
 double RealRunRate(const Side& s, int p) {
