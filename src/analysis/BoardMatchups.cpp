@@ -8,6 +8,7 @@
 #include "analysis/PlayBoard.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/run/RunFormulas.h"
+#include "game/finders/PlayPeople.h"
 #include "game/gamescreen/panels/MatchupReadout.h"
 
 namespace tf {

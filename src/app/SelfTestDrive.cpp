@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "app/SelfTest.h"
+#include "ui/common/FormSkin.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/mainwindow/MainWindow.h"
 

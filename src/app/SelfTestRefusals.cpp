@@ -8,6 +8,7 @@
 // window opened again shows the league and the same leaders (pictured), and Cancel saves them.
 
 #include <QAction>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>

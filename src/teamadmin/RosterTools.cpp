@@ -1,3 +1,4 @@
+#include "data/Folders.h"
 #include "teamadmin/RosterTools.h"
 
 #include "data/PictureChoice.h"

@@ -1,3 +1,4 @@
+#include "model/FormControls.h"
 #include "teamadmin/TeamSlots.h"
 
 #include <cstddef>

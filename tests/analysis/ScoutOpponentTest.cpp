@@ -5,6 +5,7 @@
 
 #include "game/gamescreen/window/GameForm.h"
 #include "model/Services.h"
+#include "model/World.h"
 
 namespace tf {
 namespace {

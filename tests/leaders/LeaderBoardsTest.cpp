@@ -14,7 +14,7 @@
 namespace tf {
 namespace {
 
-constexpr int kQB = 1, kRB = 2, kWR = 3, kWR2 = 4, kTE = 6, kDE = 12, kCB = 19, kKicker = 23, kPunter = 24;
+constexpr int kQB = 1, kRB = 2, kWR = 3, kWR2 = 4, kDE = 12, kKicker = 23, kPunter = 24;
 
 // Two teams: team 1 with a season of known real-life and replayed lines, team 2 with one
 // passer on the real-life line only. Team 1 won 10 of 16 replayed games.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Folders.h"
 #include "data/Schedule.h"
 #include "data/Setup.h"
 #include "data/TeamFiles.h"

@@ -10,6 +10,7 @@
 
 #include "game/gamescreen/window/GameForm.h"
 #include "platform/QtText.h"
+#include "support/Numbers.h"
 #include "ui/common/FormSkin.h"
 
 namespace tf {

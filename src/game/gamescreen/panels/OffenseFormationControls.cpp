@@ -11,6 +11,7 @@
 #include "game/engine/rules/GameRules.h"
 #include "game/gamescreen/panels/KickChoices.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
+#include "game/gamescreen/panels/PanelPeople.h"
 #include "game/gamescreen/panels/PanelSupport.h"
 #include "game/gamescreen/panels/WideBlockerMarks.h"
 #include "game/rosters/Lineups.h"

@@ -9,6 +9,7 @@
 
 #include "game/coach/ComputerCoach.h"
 #include "game/coach/CoachRules.h"
+#include "game/gamescreen/panels/PanelPeople.h"
 #include "game/gamescreen/panels/PanelSupport.h"
 #include "game/gamescreen/window/UsagePage.h"
 #include "game/finders/Finders.h"
@@ -17,6 +18,7 @@
 #include "game/engine/scrimmage/ScrimmagePlay.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/panels/KickChoices.h"
+#include "model/FormControls.h"
 #include "model/Windows.h"
 #include "model/World.h"
 #include "support/Numbers.h"
