@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/WaitPointer.h"
+
 namespace tf {
 
 constexpr long Rgb(int red, int green, int blue) { return red + green * 256L + blue * 65536L; }

@@ -30,7 +30,20 @@ int QtPrompter::Ask(const std::string& text, const std::string& title, MsgButton
   }
   // The program's question boxes beep as they open, as the desktop's own boxes do.
   if (icon == MsgIcon::Critical || icon == MsgIcon::Exclamation || icon == MsgIcon::Question) QApplication::beep();
-  switch (box.exec()) {
+  // A box the person must answer shows the normal pointer, whatever the windows beneath it
+  // show (a window at work has the hourglass).
+  struct NormalPointer {
+    NormalPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~NormalPointer() { QApplication::restoreOverrideCursor(); }
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+  };
+  int clicked = 0;
+  {
+    const NormalPointer pointer;
+    clicked = box.exec();
+  }
+  switch (clicked) {
     case QMessageBox::Yes: return MsgYes;
     case QMessageBox::No: return MsgNo;
     case QMessageBox::Cancel: return MsgCancel;

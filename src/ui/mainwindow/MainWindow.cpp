@@ -260,10 +260,7 @@ void MainWindow::Refresh() {
   refreshing_ = true;
   const MainMenuForm& f = form_;
   setWindowTitle(ToQt(f.Caption));
-  if (f.BusyPointer || w_.program.MainWindowHourglass)
-    setCursor(Qt::WaitCursor);
-  else
-    unsetCursor();
+  pointer_.Apply();
 
   const std::string shape = MenuShape(f.Menus);
   if (shape != menuShape_) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "mainwindow/MainMenu.h"
+#include "ui/common/PointerBinding.h"
 
 class QAction;
 class QComboBox;
@@ -90,6 +91,10 @@ class MainWindow final : public QMainWindow, public MainMenuView {
   bool resizeQueued_ = false;
   bool refreshing_ = false;
   bool loading_ = false;
+  // The window's hourglass while a report or a command works (the program's flag), followed as
+  // it changes; the window's own command's hourglass joins it at each redraw.
+  PointerBinding pointer_{*this, w_.program.MainWindowHourglass,
+                          [this] { return form_.BusyPointer || w_.program.MainWindowHourglass; }};
 };
 
 }  // namespace tf
