@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/Setup.h"
+#include "fixtures/PointerLog.h"
 #include "rosterwindow/RosterWorld.h"
 #include "support/Numbers.h"
 
@@ -286,14 +287,21 @@ TEST(RosterTeamList, NamesInOrderAndTheTeamChange) {
   int other = 0;
   for (std::size_t k = 0; k < form.TeamListNumbers.size(); ++k)
     if (form.TeamListNumbers[k] == 3) other = static_cast<int>(k);
-  form.TeamList_Click(other);
+  {
+    // The team changes under the window's wait pointer.
+    test::PointerLog log(w, {{"window", &form.Hourglass}});
+    form.TeamList_Click(other);
+    EXPECT_EQ(log.Events, std::vector<std::string>({"window hourglass", "window normal"}));
+  }
   EXPECT_EQ(w.sides[1].SideTeamNumber, 3);
   EXPECT_EQ(w.scratch.TeamNumber, 3);
   EXPECT_EQ(RTrim(w.sides[1].SideTeamHeader.City.Get()), RTrim(world.League().Team(3).Header.City.Get()));
   // In a game the list does nothing.
   w.game.GameInProgress = "Y";
+  test::PointerLog log(w, {{"window", &form.Hourglass}});
   form.TeamList_Click(0);
   EXPECT_EQ(w.sides[1].SideTeamNumber, 3);
+  EXPECT_TRUE(log.Events.empty());
 }
 
 // ---- the Team page ------------------------------------------------------------------------------
