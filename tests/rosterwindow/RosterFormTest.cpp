@@ -72,6 +72,16 @@ TEST(RosterLayout, ControlsPlacedByTheirRules) {
   EXPECT_NEAR(f.Width, f.ROSTERTAB.Right() + f.MasterTab.Left, 1e-9);
   EXPECT_NEAR(f.Height, 2 * f.MasterTab.Top + f.MasterTab.Height, 1e-9);
   EXPECT_NEAR(f.Grid.Top, f.RosterGridHeader.Bottom(), 1e-9);
+  // The fonts: the lineup area's strips and the team list grow with the window; the roster's
+  // strip and the depth strips keep the design's 8 points.
+  const std::pair<const char*, std::pair<const Control*, double>> fonts[] = {
+      {"MasterTab", {&f.MasterTab, 8 * s}},         {"SSTab1", {&f.SSTab1, 8 * s}},
+      {"TeamList", {&f.TeamList, 10 * s}},          {"ROSTERTAB", {&f.ROSTERTAB, 8}},
+      {"SkillDepthTab", {&f.SkillDepthTab, 8}},     {"LineDepthTab", {&f.LineDepthTab, 8}},
+      {"DefenseDepthTab", {&f.DefenseDepthTab, 8}},
+  };
+  for (const auto& [name, font] : fonts) EXPECT_NEAR(font.first->FontSize, font.second, 1e-9) << name;
+  EXPECT_NEAR(f.ROSTERTAB.TabHeight, 330 * s, 1e-9);
 
   // "Lineups" stands in the display options' frame (the frame's own coordinates), before the
   // team buttons, clear of every other control there, so it shows on every page.
