@@ -282,6 +282,39 @@ TEST(RosterOptions, StoredInTheSetupRecordAndTheTipOnce) {
   EXPECT_TRUE(form.StatsOption[1].Enabled);
 }
 
+// The depth charts are locked while this machine hosts or joins an internet game: the skill
+// chart, the three strips and both depth buttons; the line and defensive charts stay usable; the
+// next activation outside internet play gives every one of them back.
+TEST(RosterDepthCharts, LockedInInternetPlayAndGivenBackAfterIt) {
+  struct Case {
+    const char* What;
+    const char* Hosting;
+    const char* Client;
+    bool Locked;
+  };
+  const Case cases[] = {
+      {"hosting", "Y", "N", true},
+      {"the connected client", "N", "Y", true},
+      {"after the internet game", "N", "N", false},
+  };
+  RosterWorld world;
+  World& w = *world;
+  w.program.BBsetup.RosterTipShown = 99;
+  world.Open();
+  RosterForm& f = *world.Form;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    w.net.InternetHosting = c.Hosting;
+    w.net.InternetClientConnected = c.Client;
+    f.Form_Activate();
+    const Control* locked[] = {&f.SkillDepthGrid, &f.SkillDepthTab, &f.LineDepthTab, &f.DefenseDepthTab, &f.Command1,
+                               &f.Command2};
+    for (const Control* control : locked) EXPECT_EQ(control->Enabled, !c.Locked);
+    EXPECT_TRUE(f.LineDepthGrid.Enabled);
+    EXPECT_TRUE(f.DefenseDepthGrid.Enabled);
+  }
+}
+
 TEST(RosterTeamList, NamesInOrderAndTheTeamChange) {
   RosterWorld world;
   World& w = *world;
