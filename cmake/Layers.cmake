@@ -89,7 +89,9 @@ endfunction()
 # together in batches (a unity build) and precompiles those headers once. Both can be turned
 # off, e.g. -DTF_UNITY_BUILD=OFF to compile one file at a time while working on it.
 option(TF_UNITY_BUILD "Compile the sources of each folder together in batches (unity build)" ON)
-set(TF_UNITY_BATCH_SIZE 8 CACHE STRING
+# One batch a folder by default: the run, season and test commands all build so
+# (scripts/build-config.sh), and a bare configure builds as they do.
+set(TF_UNITY_BATCH_SIZE 0 CACHE STRING
     "Most sources of one folder in one unity batch; 0 puts each folder in one batch")
 option(TF_PRECOMPILE_HEADERS "Precompile the headers nearly every file includes" ON)
 # CMake marks a precompiled header set as a system header, which would hide every warning of

@@ -17,19 +17,19 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 scripts/ensure-packages.sh
+. scripts/build-config.sh
 
-# The same optimised build as the test command's, so the one serves the other.
 program_folder=${TREVALON_PROGRAM_FOLDER:-${XDG_DATA_HOME:-$HOME/.local/share}/trevalon-football}
-if [ ! -x build/release/src/app/trevalon-football ]; then
+if [ ! -x "$release_dir/src/app/trevalon-football" ]; then
   echo "The first build compiles the whole game and takes some minutes; its progress follows."
 fi
-cmake -S . -B build/release -G Ninja -DTF_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build/release -j "$(nproc)" --target trevalon-football bundled_league
+configure_release > /dev/null
+cmake --build "$release_dir" -j "$(nproc)" --target trevalon-football bundled_league
 
 mkdir -p "$program_folder"
 # The parks the bundled league's teams play in: the program folder's parks file (a shorter
 # one, written before the league was shipped, lacks them).
-shipped_parks=build/release/bundled-league/FBPARKS
+shipped_parks=$release_dir/bundled-league/FBPARKS
 if [ ! -e "$program_folder/FBPARKS" ] || [ "$(stat -c %s "$program_folder/FBPARKS")" -lt "$(stat -c %s "$shipped_parks")" ]; then
   cp "$shipped_parks" "$program_folder/FBPARKS"
 fi
@@ -40,7 +40,7 @@ done
 # The bundled league's archive in the seasons folder, where the season installer looks.
 seasons="$HOME/trevalon-data/football/Seasons"
 mkdir -p "$seasons"
-[ -e "$seasons/FB Fiction League.zip" ] || cp "build/release/bundled-league/FB Fiction League.zip" "$seasons/"
-program=$PWD/build/release/src/app/trevalon-football
+[ -e "$seasons/FB Fiction League.zip" ] || cp "$release_dir/bundled-league/FB Fiction League.zip" "$seasons/"
+program=$PWD/$release_dir/src/app/trevalon-football
 cd "$program_folder"
 exec "$program"

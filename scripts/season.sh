@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/ensure-packages.sh
+. scripts/build-config.sh
 
-cmake -S . -B build/release -G Ninja -DTF_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build/release -j "$(nproc)" --target tf_season_run
-exec build/release/bench/tf_season_run "$@"
+configure_release > /dev/null
+cmake --build "$release_dir" -j "$(nproc)" --target tf_season_run
+exec "$release_dir/bench/tf_season_run" "$@"

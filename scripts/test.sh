@@ -2,14 +2,18 @@
 # Builds everything with warnings as errors and runs every test, then does the same under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Installs missing Debian packages first.
 #
-# The optimised build (build/release, no debug information) is the one the run command and the
-# benchmarks use too. The sanitizer build (build/sanitize) is made with Clang, its hot layers at
-# -O1 and the rest at -O0 (cmake/Layers.cmake), with line tables only, enough for the findings'
-# stack traces. Both compile each source folder as one unity batch, so that a file-local name
-# two files of a folder share fails at once, and a folder's headers are read once
-# (docs/ARCHITECTURE.md, "Build"). Being a Clang build the sanitizer build also links every fuzz
-# target as a libFuzzer program and runs each over its seeds, so a change that breaks
-# scripts/fuzz.sh fails here, and the tree is checked by both compilers.
+# The optimised build (build/release, no debug information) is the one the run command, the
+# season command and the benchmarks use too, configured in one place (scripts/build-config.sh),
+# each source folder one unity batch, so that a file-local name two files of a folder share
+# fails at once and a folder's headers are read once. Once it is built, the run command itself
+# is started on it as a newcomer starts it (tests/ui/RunCommandStart.sh), and fails should it
+# have anything left to compile. The sanitizer build (build/sanitize) is made with Clang, its
+# hot layers at -O1 and the rest at -O0 (cmake/Layers.cmake), with line tables only, enough for
+# the findings' stack traces, and compiles every file on its own, so that a file which leans on
+# an include of a neighbour in its batch fails here (docs/ARCHITECTURE.md, "Build"). Being a
+# Clang build the sanitizer build also links every fuzz target as a libFuzzer program and runs
+# each over its seeds, so a change that breaks scripts/fuzz.sh fails here, and the tree is
+# checked by both compilers.
 #
 #   TF_JOBS=N            build and test jobs (default: the processor count)
 #   TF_STEP_TIMES=FILE   appends each step's wall, user and system seconds to FILE
@@ -18,6 +22,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/ensure-packages.sh
+. scripts/build-config.sh
 
 jobs=${TF_JOBS:-$(nproc)}
 
@@ -53,8 +58,11 @@ test_suite() {
 }
 
 echo "== Release build"
-build_suite release build/release -DCMAKE_BUILD_TYPE=Release -DTF_UNITY_BATCH_SIZE=0 \
-            "-DTF_TEST_TMP_ROOT=${tmp_root:+$tmp_root/release}"
+step release.configure configure_release "-DTF_TEST_TMP_ROOT=${tmp_root:+$tmp_root/release}"
+step release.build cmake --build "$release_dir" -j "$jobs"
+
+echo "== The run command on the release build"
+step release.start tests/ui/RunCommandStart.sh "$release_dir/tests/ui/run-command"
 
 scripts/ensure-packages.sh clang libclang-rt-14-dev
 # A sanitizer build folder made earlier by another compiler is made again.
@@ -73,7 +81,7 @@ release_log=$(mktemp)
 # (A process group of their own, which the exit ends should the sanitizer build fail or the
 # command be stopped.)
 set -m
-test_suite release build/release $((jobs * 2)) > "$release_log" 2>&1 &
+test_suite release "$release_dir" $((jobs * 2)) > "$release_log" 2>&1 &
 release_tests=$!
 set +m
 trap 'if [ -n "$release_tests" ]; then kill -- -"$release_tests" 2>/dev/null || true; fi
@@ -84,7 +92,7 @@ trap 'exit 143' TERM
   renice -n 19 -p $BASHPID > /dev/null
   CC=clang CXX=clang++ \
     build_suite sanitize build/sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
-                -DTF_SANITIZE=ON -DTF_FUZZ_ENGINE=OFF -DTF_BUILD_BENCHMARKS=OFF -DTF_UNITY_BATCH_SIZE=0 \
+                -DTF_SANITIZE=ON -DTF_FUZZ_ENGINE=OFF -DTF_BUILD_BENCHMARKS=OFF -DTF_UNITY_BUILD=OFF \
                 "-DTF_TEST_TMP_ROOT=${tmp_root:+$tmp_root/sanitize}"
 )
 release_status=0
