@@ -384,12 +384,8 @@ void RegisterRosterExtras(World& w, GameWindowHost& gameWindow, QWidget* mainWin
 // main window that has changed the league.
 void RegisterLeagueFolderProcs(World& w, MainMenuForm& form) {
   WindowRegistry& windows = w.services.Windows;
-  windows.Register(ProcId::RecentLeagueSwitch, [&form](World& world, const std::string& shown) {
-    form.BusyPointer = true;
-    RecentLeagueSwitch(world, shown);
-    form.SetNews();
-    form.BusyPointer = false;
-  });
+  windows.Register(ProcId::RecentLeagueSwitch,
+                   [&form](World&, const std::string& shown) { form.SwitchRecentLeague(shown); });
   windows.Register(ProcId::ClearRecentSeasons, [&form](World& world, const std::string&) {
     ClearRecentSeasons(world);
     form.SetNews();

@@ -360,7 +360,8 @@ constexpr RulesStep kRulesSteps[] = {
        if (r.RegularSeasonGames == 16 && Year(r) < 1950) r.RegularSeasonGames = 12;
        const std::string folder = UpperAscii(w.program.LeagueFolder);
        if (folder.ends_with("PLAYOFFS") || folder.ends_with("PLAYOFFS/")) r.IsPlayoffLeague = 1;
-       if (Year(r) == 1984 && w.windows.CurrentLeagueLabel == "FB1986") {
+       // The label is painted with blanks around the league's name.
+       if (Year(r) == 1984 && Trim(w.windows.CurrentLeagueLabel) == "FB1986") {
          r.SeasonYear = 1986;
          r.LeagueName = "1986";
        }

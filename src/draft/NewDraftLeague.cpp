@@ -64,6 +64,35 @@ void ResetImportedPlayer(PlayerBlock& b) {
   SetRecordBytes(b.Ratings, 97, 97, 0);
 }
 
+// A player entering the new league's pool as the players of its teams are left by the
+// statistics reset and the injury rest, which reach only the teams: without the source league's
+// replayed season and injuries.
+void StartAsResetPlayer(PlayerBlock& b) {
+  ClearReplaySeason(b.Line2, b.PassingSplits, b.RushReceiveSplits, b.Ratings);
+  RestPlayer(b.Player, b.Ratings, b.Line1.Games > 0, kEveryInjury);
+}
+
+// The source's own agents as copied, each whole block reset as above (a trailing part of a
+// block stays as it is).
+void ResetCopiedAgents(RecordFile& agents) {
+  const long whole = static_cast<long>(agents.LengthBytes() / (7 * kRosterRecordLength));
+  for (long n = 1; n <= whole; ++n) {
+    PlayerBlock b;
+    b.Player = agents.Read<PlayerRecord>(7 * n - 6);
+    b.Line1 = agents.Read<StatLine>(7 * n - 5);
+    b.Line2 = agents.Read<StatLine>(7 * n - 4);
+    b.PassingSplits = agents.Read<PassingSplitsRecord>(7 * n - 3);
+    b.RushReceiveSplits = agents.Read<RushReceiveSplitsRecord>(7 * n - 2);
+    b.Ratings = agents.Read<PlayerRatingsRecord>(7 * n);
+    StartAsResetPlayer(b);
+    agents.Write(7 * n - 6, b.Player);
+    agents.Write(7 * n - 4, b.Line2);
+    agents.Write(7 * n - 3, b.PassingSplits);
+    agents.Write(7 * n - 2, b.RushReceiveSplits);
+    agents.Write(7 * n, b.Ratings);
+  }
+}
+
 }  // namespace
 
 std::string SeasonsFolder(const World& w) {
@@ -219,6 +248,7 @@ void NewDraftLeagueForm::ImportPlayers(const std::string& source) {
   const Arr<std::string, 1, kMaxTeams> names = SourceCityNames(source);
   RecordFile agents(ResolveIn(target, kAgentsFileName), kRosterRecordLength, RecordFile::Mode::ReadWrite);
   RecordFile usage(ResolveIn(target, kAgentUsageFileName), kRosterRecordLength, RecordFile::Mode::ReadWrite);
+  ResetCopiedAgents(agents);
   w_.scratch.LoopSide = 1;
   for (int t = 1; t <= kMaxTeams; ++t) {
     if (names[t].empty()) continue;
@@ -227,6 +257,7 @@ void NewDraftLeagueForm::ImportPlayers(const std::string& source) {
       PlayerBlock b = ReadRosterBlock(roster, slot);
       if (b.Player.PlayerTeam != t) continue;
       ResetImportedPlayer(b);
+      StartAsResetPlayer(b);
       // Behind the pool's last agent, counted from the files' lengths as they grow.
       const long agent = static_cast<long>(Int(static_cast<double>(agents.LengthBytes()) / 700 + 0.5)) + 1;
       agents.Write(7 * agent - 6, b.Player);

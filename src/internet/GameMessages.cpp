@@ -12,6 +12,7 @@
 #include "game/loading/PlayerFactors.h"
 #include "game/loading/TeamLevelSteps.h"
 #include "game/rosters/Lineups.h"
+#include "game/settings/GamePreferences.h"
 #include "model/FormControls.h"
 #include "internet/MessageFields.h"
 #include "internet/MessageKinds.h"
@@ -339,6 +340,9 @@ void InstallGame(World& w, std::string_view message) {
   p.GameTemperature = r.Int16(4775);
   g.GameWindText = r.Text(4777, 20, "wind");
   g.GamePrecipitation = r.Text(3397, 12, "precipitation");
+  // The host's weather picture does not come with its weather: the client shows the one that
+  // the weather's precipitation and levels give.
+  g.WeatherIconIndex = WeatherPictureOfReport(g.GamePrecipitation, g.RainLevel, g.SnowLevel);
   g.GameSituation = r.Text(40, 30, "situation");
   g.QuarterSecondsLeft = r.Int16(36);
   p.Quarter = r.Byte(35);
@@ -1224,6 +1228,7 @@ void InstallWeather(World& w, std::string_view message) {
   g.GamePark.ParkSurface = r.Byte(74);
   g.GamePark.ParkName.Set(Trim(r.Text(75, 30, "park")).substr(0, 25));
   g.GamePark.ParkCity.Set(Trim(r.Text(105, 30, "city")).substr(0, 25));
+  g.WeatherIconIndex = WeatherPictureOfReport(g.GamePrecipitation, g.RainLevel, g.SnowLevel);
   const int home = TeamOf(w, 2);
   if (home >= 1 && home <= kTransferSlot) {
     std::memcpy(reinterpret_cast<char*>(&w.league.GamePlans[home]) + 1973, r.Raw(135, 90).data(), 90);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/rosters/Lineups.h"
+#include "game/settings/GamePreferences.h"
 #include "internet/MessageFields.h"
 #include "internet/MessageKinds.h"
 #include "internet/RecordBytes.h"
@@ -265,6 +266,7 @@ void InstallStatsUpdate(World& w, std::string_view message) {
   g.GamePark.ParkCity.Set(Left(Trim(r.Text(2134, 30, "city")), 25));
   g.GameWindText = r.Text(2072, 10, "wind");
   g.GamePrecipitation = r.Text(2082, 20, "precipitation");
+  g.WeatherIconIndex = WeatherPictureOfReport(g.GamePrecipitation, g.RainLevel, g.SnowLevel);
   p.GameTemperature = r.Int16(2070);
   // A repeated update (after a replay challenge) adds no second row.
   if (g.SummaryLineCount < summary) {

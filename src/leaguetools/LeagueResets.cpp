@@ -82,12 +82,9 @@ void ResetPlayers(World& w, Side& side) {
   const bool playoffCreation = w.scratch.PlayoffCreationMode == 1;
   if (playoffCreation) CopyRegularSeasonUsage(side, w.league.GamePlans[side.SideTeamNumber]);
   for (int p = 1; p <= kPlayersPerTeam; ++p) {
-    side.StatLines[2][p] = StatLine{};
-    side.PassingSplits[2][p] = PassingSplitsRecord{};
-    side.RushReceiveSplits[2][p] = RushReceiveSplitsRecord{};
     PlayerRatingsRecord& ratings = side.PlayerRatings[p];
     if (playoffCreation) ZeroBytes(ratings, {kGameDayList});
-    ZeroBytes(ratings, kRatingsReplayCounters);
+    ClearReplaySeason(side.StatLines[2][p], side.PassingSplits[2][p], side.RushReceiveSplits[2][p], ratings);
   }
 }
 
@@ -171,31 +168,40 @@ void ResetStats(World& w) {
   UnplaySchedule(w);
 }
 
-void WEEKSOFF(World& w, int weeksListIndex, bool deleteAllInjuries) {
-  constexpr int kAll = 255;
-  const int weeks = deleteAllInjuries || weeksListIndex == kDeleteAllInjuriesIndex ? kAll : weeksListIndex;
+void ClearReplaySeason(StatLine& replay, PassingSplitsRecord& passing, RushReceiveSplitsRecord& rushReceive,
+                       PlayerRatingsRecord& ratings) {
+  replay = StatLine{};
+  passing = PassingSplitsRecord{};
+  rushReceive = RushReceiveSplitsRecord{};
+  ZeroBytes(ratings, kRatingsReplayCounters);
+}
+
+void RestPlayer(PlayerRecord& player, PlayerRatingsRecord& ratings, bool realGames, int weeks) {
   constexpr int kInactive = 99;  // shown "I/A"
+  const int out = player.InjuryGames;
+  if (weeks == kEveryInjury) {
+    if (realGames) player.InjuryStatus = 0;
+    else if (ratings.Durability < 2) player.InjuryStatus = kInactive;
+  }
+  if (weeks < out) {
+    player.InjuryGames = out - weeks;
+  } else {
+    if (out > 0 && realGames) player.InjuryStatus = 0;
+    player.InjuryGames = 0;
+  }
+  if (player.InjuryGames == 0) {
+    player.InjuryType = 0;
+    ratings.InjuryReportLetter = " ";
+  }
+}
+
+void WEEKSOFF(World& w, int weeksListIndex, bool deleteAllInjuries) {
+  const int weeks = deleteAllInjuries || weeksListIndex == kDeleteAllInjuriesIndex ? kEveryInjury : weeksListIndex;
   ForEachTeamInUse(w, LineupSave::Stored, [&](Side& side) {
     const bool year1955 = side.SideTeamHeader.SeasonYear == 1955;
     for (int p = 1; p <= kPlayersPerTeam; ++p) {
       PlayerRecord& player = side.Players[p];
-      PlayerRatingsRecord& ratings = side.PlayerRatings[p];
-      const int out = player.InjuryGames;
-      const bool realGames = side.StatLines[1][p].Games > 0;
-      if (weeks == kAll) {
-        if (realGames) player.InjuryStatus = 0;
-        else if (ratings.Durability < 2) player.InjuryStatus = kInactive;
-      }
-      if (weeks < out) {
-        player.InjuryGames = out - weeks;
-      } else {
-        if (out > 0 && realGames) player.InjuryStatus = 0;
-        player.InjuryGames = 0;
-      }
-      if (player.InjuryGames == 0) {
-        player.InjuryType = 0;
-        ratings.InjuryReportLetter = " ";
-      }
+      RestPlayer(player, side.PlayerRatings[p], side.StatLines[1][p].Games > 0, weeks);
       if (!year1955) continue;
       const std::string position = player.DefPosition.Get();
       if (position == "DL" || position == "DT" || position == "DE") {

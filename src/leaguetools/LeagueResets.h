@@ -3,6 +3,7 @@
 // over, the injury rest of every player, and the clearing of a record book. They show nothing;
 // their callers tell the user and reload the league afterwards.
 
+#include "model/PlayerRecords.h"
 #include "model/World.h"
 
 namespace tf {
@@ -21,6 +22,12 @@ namespace tf {
 // reset); the clearing of the bracket, box-score, report and schedule files ignores errors.
 void ResetStats(World& w);
 
+// One player's share of the statistics reset: his replayed season's line, its splits and the
+// season's counters of his ratings record (the usage class, the receiving marker and the
+// missed tackles stay).
+void ClearReplaySeason(StatLine& replay, PassingSplitsRecord& passing, RushReceiveSplitsRecord& rushReceive,
+                       PlayerRatingsRecord& ratings);
+
 // One team's share of the statistics reset: its settings record's replay-season and current-game
 // counters, and its header's won, lost and tied games, season totals and power-ranking points.
 void ClearTeamMiscReplay(TeamMiscRecord& misc);
@@ -29,6 +36,14 @@ void ClearTeamHeaderResults(TeamRecord& header);
 // The "Weeks Off" choices: list index 0 "None", 1..20 that many weeks, 21 "Delete All
 // Injuries".
 inline constexpr int kDeleteAllInjuriesIndex = 21;
+
+// The weeks of rest that delete every injury.
+inline constexpr int kEveryInjury = 255;
+
+// One player's share of the rest: his injury shortened by `weeks` games, or with kEveryInjury
+// deleted, when he becomes inactive ("I/A") without real-life games (`realGames` false) and a
+// multi-game durability below 2, and active with them.
+void RestPlayer(PlayerRecord& player, PlayerRatingsRecord& ratings, bool realGames, int weeks);
 
 // Rests every player of every team in use for weeksListIndex league games (injuries shortened
 // by that many games); with deleteAllInjuries, or index 21, every injury is deleted, a player

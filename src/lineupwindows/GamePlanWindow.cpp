@@ -187,6 +187,7 @@ std::string GamePlanForm::DefenseLabel(int k) const {
 }
 
 void GamePlanForm::Form_Load() {
+  Hourglass = true;
   // A texture that is not there, or cannot be shown, leaves the window's own background.
   const std::string texture = InProgramFolder(w_, kTexturePicture);
   if (w_.services.Pictures->CanShow(texture)) BackgroundPicture = texture;
@@ -230,6 +231,7 @@ void GamePlanForm::Form_Load() {
   ToGoList.ListIndex = 4;
   DisplayGamePlan();
   ResizeDeDizav2007();
+  Hourglass = false;
 }
 
 void GamePlanForm::ResizeDeDizav2007() {
@@ -346,6 +348,7 @@ void GamePlanForm::ShowPlanWide() {
 
 void GamePlanForm::DisplayGamePlan() {
   if (DownList.Items.empty()) return;  // not made yet
+  Hourglass = true;
   if (DownList.ListIndex < 0) DownList.ListIndex = 0;
   if (ToGoList.ListIndex < 0) ToGoList.ListIndex = 0;
   const std::string d = DownList.Items[static_cast<std::size_t>(DownList.ListIndex)];
@@ -367,10 +370,14 @@ void GamePlanForm::DisplayGamePlan() {
     if (FourthDownFieldPositionList.ListIndex < 0) FourthDownFieldPositionList.ListIndex = 0;
     Show(FourthDownList,
          Plan().FourthDownTable.Cells[FourthDownToGoList.ListIndex + 7 * FourthDownFieldPositionList.ListIndex]);
-    if (CoachTab == OffenseTab) return;
+    if (CoachTab == OffenseTab) {
+      Hourglass = false;
+      return;
+    }
   }
   ShowDefense();
   if (CoachTab == MiscTab) ShowMisc();
+  Hourglass = false;
 }
 
 void GamePlanForm::ShowOffense() {

@@ -170,6 +170,8 @@ class GamePlanForm {
   std::vector<int> ImportTeams;  // list position -> team number, both import lists
   bool ExportImportEnabled = true;
   bool Visible = true;
+  // The pointer: the hourglass while the window is made and while a refresh fills it.
+  bool Hourglass = false;
 
   // The windows this one opens: the quick defences and the offence spreadsheet.
   std::function<void()> ShowQuickDefense, ShowOffenseSpreadsheet;

@@ -32,7 +32,9 @@ GamePlanRecord& OffenseSpreadsheetForm::Plan() {
 void OffenseSpreadsheetForm::Form_Activate() {
   const int team = w_.scratch.TeamNumber;
   Caption = (team >= 1 && team <= kTransferSlot ? w_.league.CityNames[team] : std::string()) + " Offensive Game Plan";
+  Hourglass = true;
   DisplayOffense();
+  Hourglass = false;
 }
 
 void OffenseSpreadsheetForm::DisplayOffense() {

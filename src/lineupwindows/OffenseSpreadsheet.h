@@ -39,6 +39,8 @@ class OffenseSpreadsheetForm {
   std::array<std::string, kRows> RunText;
   std::array<std::array<ListControl, 5>, kRows> Oplat;
   bool Visible = true;
+  // The pointer: the hourglass while the sheet is filled.
+  bool Hourglass = false;
 
  private:
   GamePlanRecord& Plan();

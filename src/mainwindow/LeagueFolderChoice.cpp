@@ -33,20 +33,31 @@ std::string RecentFile(const World& w) {
 
 }  // namespace
 
-void RecentLeagueSwitch(World& w, const std::string& shown) {
+std::optional<std::string> RecentLeagueChoice(World& w, const std::string& shown) {
   w.windows.AgentsLoaded = "N";
   std::string choice;
   for (long k = 1; k <= kRecentLeaguesWritten && choice.empty(); ++k) {
     const std::string entry = Trim(w.program.RecentLeagues[k]);
     if (entry.size() > 3 && (RecentEntryText(w, entry) == shown || entry == shown)) choice = entry;
   }
-  if (choice.empty() || !ChoiceExists(w, choice)) return;
+  if (choice.empty() || !ChoiceExists(w, choice)) return std::nullopt;
+  return choice;
+}
+
+void SwitchToRecentLeague(World& w, const std::string& choice) {
   PromoteLeagueFolder(w, choice);
   NormalizeLeagueFolder(w);
   SaveRecentLeagues(w);
   ReloadLeague(w);
   w.scratch.SkipNextSetNews = 0;
   SetSwitchedPhotoFolder(w);
+}
+
+bool RecentLeagueSwitch(World& w, const std::string& shown) {
+  const std::optional<std::string> choice = RecentLeagueChoice(w, shown);
+  if (!choice) return false;
+  SwitchToRecentLeague(w, *choice);
+  return true;
 }
 
 void ClearRecentSeasons(World& w) {

@@ -7,6 +7,7 @@
 // active league active (it stays the list's one entry), so the program folder never becomes
 // the league while another league was active, now or at the next start.
 
+#include <optional>
 #include <string>
 
 #include "leaguetools/FolderList.h"
@@ -20,8 +21,12 @@ inline constexpr const char* kSelectSeasonText = "Please select a season or hit 
 
 // The main window's recent list: switches to the recent league the list shows as `shown`
 // (the first entry of the list with that text). A folder that is no longer there is told
-// (" is not available!") and nothing changes.
-void RecentLeagueSwitch(World& w, const std::string& shown);
+// (" is not available!") and nothing changes. True when the league was switched.
+bool RecentLeagueSwitch(World& w, const std::string& shown);
+// Its two halves: the recent league the list shows as `shown`, when its folder is there (a
+// missing one is told; none when nothing is to be switched), and the switch to it.
+std::optional<std::string> RecentLeagueChoice(World& w, const std::string& shown);
+void SwitchToRecentLeague(World& w, const std::string& choice);
 
 // "Clear List Of Recent Seasons": the recent-league file and list are emptied but for the
 // active league, then "List Cleared!".

@@ -147,6 +147,9 @@ class MainMenuForm {
   // A season of the list made the active league: the seasons folder the list was filled from
   // and the chosen name. The list sits on the opening picture, which the layout keeps hidden.
   void OpeningSeasonList_Click();
+  // The recent list's switch (the list's text names the league), then the reload; the
+  // hourglass stands over the switch and the reload, once the folder is known to be there.
+  void SwitchRecentLeague(const std::string& shown);
   // The clicks of the dashboard: a standings label, a leader label, the team panel's band and
   // standing, a row of the recent games, the standings' scroll bar and the panel list.
   void Slab_Click(int index);

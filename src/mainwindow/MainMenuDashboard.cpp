@@ -13,6 +13,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/DataFolders.h"
@@ -25,6 +26,7 @@
 #include "game/loading/LoadLeague.h"
 #include "leaguetools/FolderList.h"
 #include "leaguetools/LeagueSwitch.h"
+#include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainMenu.h"
 #include "season/Standings.h"
 #include "support/Numbers.h"
@@ -185,6 +187,15 @@ void MainMenuForm::OpeningSeasonList_Click() {
   SetNews();
   BusyPointer = false;
   OpeningSeasonList.Enabled = true;
+}
+
+void MainMenuForm::SwitchRecentLeague(const std::string& shown) {
+  const std::optional<std::string> choice = RecentLeagueChoice(w_, shown);
+  if (!choice) return;
+  BusyPointer = true;
+  SwitchToRecentLeague(w_, *choice);
+  SetNews();
+  BusyPointer = false;
 }
 
 void MainMenuForm::PaintNews() {

@@ -79,6 +79,13 @@ class GameView {
   // while it does). Headless there is no cover.
   virtual void ShowCoverPanel(World&, const std::string& /*caption*/) {}
   virtual void HideCoverPanel(World&) {}
+  // A called play is on its way: the offence, defence and special-teams panels go, and the
+  // timeout button beside the clock with them, until the next box puts its panel up.
+  virtual void HidePlayCallingPanels(World&) {}
+  // A period has ended: the clock-running labels go, in the stopped clock's red; before the
+  // question of an overtime the offence's panel stands on the window.
+  virtual void PeriodEndedOnScreen(World&) {}
+  virtual void ShowOffenceFrame(World&) {}
   // A hurt player told of on narration line `line` blinks on the field, an injured one walks
   // off it (the preference "Display Injured Players Leaving The Field").
   virtual void MarkHurtPlayers(World&, int /*line*/) {}

@@ -7,6 +7,14 @@
 
 namespace tf {
 
+NormalPointerWhileShown::NormalPointerWhileShown() : pushed_(QApplication::overrideCursor() != nullptr) {
+  if (pushed_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+NormalPointerWhileShown::~NormalPointerWhileShown() {
+  if (pushed_) QApplication::restoreOverrideCursor();
+}
+
 int QtPrompter::Ask(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
   QMessageBox box(QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : parent_);
   box.setWindowTitle(ToQt(title));
@@ -30,20 +38,8 @@ int QtPrompter::Ask(const std::string& text, const std::string& title, MsgButton
   }
   // The program's question boxes beep as they open, as the desktop's own boxes do.
   if (icon == MsgIcon::Critical || icon == MsgIcon::Exclamation || icon == MsgIcon::Question) QApplication::beep();
-  // A box the person must answer shows the normal pointer, whatever the windows beneath it
-  // show (a window at work has the hourglass).
-  struct NormalPointer {
-    NormalPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~NormalPointer() { QApplication::restoreOverrideCursor(); }
-    NormalPointer(const NormalPointer&) = delete;
-    NormalPointer& operator=(const NormalPointer&) = delete;
-  };
-  int clicked = 0;
-  {
-    const NormalPointer pointer;
-    clicked = box.exec();
-  }
-  switch (clicked) {
+  const NormalPointerWhileShown pointer;
+  switch (box.exec()) {
     case QMessageBox::Yes: return MsgYes;
     case QMessageBox::No: return MsgNo;
     case QMessageBox::Cancel: return MsgCancel;

@@ -36,6 +36,15 @@ std::string Ha2Of(const std::string& halName) {
 
 bool LeagueTeam(int team) { return team >= 1 && team <= kMaxTeams; }
 
+// The snapshot taken before the last play: the situation saves name it for its game, with
+// " Previous Play" after the game's name, so a test of the name's first letters alone never
+// finds one the program wrote; a name that begins with the words counts as well.
+bool PreviousPlaySnapshot(const std::string& name) {
+  const std::string upper = UpperAscii(name);
+  const std::string stem = upper.ends_with(".HAL") ? upper.substr(0, upper.size() - 4) : upper;
+  return Left(upper, 8) == "PREVIOUS" || stem.ends_with(" PREVIOUS PLAY");
+}
+
 // The saved game must be a plain file of the league folder long enough to hold a game, its film
 // no longer than the play log, and its two teams ones the league can have: anything else is
 // refused before the game is prepared. The saved game's key (its teams) when it is readable.
@@ -322,7 +331,7 @@ ResumeOutcome ResumeSavedGame(World& w, const std::function<void()>& chooseSaved
   ResetPlayState(w);
   // 18-19. The situation, and the mark of a game taken up from its previous play.
   g.GameSituation = ResumedSituation(g.GameSituation.Str());
-  if (UpperAscii(Left(name, 8)) == "PREVIOUS" && g.SummaryLineCount < kSummaryLines) {
+  if (PreviousPlaySnapshot(name) && g.SummaryLineCount < kSummaryLines) {
     PlaySummaryRecord& e = g.PlaySummaryLines[++g.SummaryLineCount];
     const Text<6> score = e.EntryScore;
     e = PlaySummaryRecord{};

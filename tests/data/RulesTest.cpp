@@ -11,6 +11,7 @@
 #include "data/Formations.h"
 #include "data/Setup.h"
 #include "fixtures/TempFolder.h"
+#include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -382,12 +383,32 @@ TEST_F(RulesTest, PhotoHeightFactorByRatio) {
   }
 }
 
+// The label as the main window paints it: the league's name with two blanks on each side, or
+// the folder's name with one when the league's name is too short.
 TEST_F(RulesTest, The1984LeagueShownAs1986BecomesThe1986Season) {
-  WriteSeason(1984);
-  w_->windows.CurrentLeagueLabel = "FB1986";
-  LoadRules(*w_);
-  EXPECT_EQ(rules().SeasonYear, 1986);
-  EXPECT_EQ(rules().LeagueName.Get(), "1986");
+  struct Case {
+    int Season;
+    const char* Label;
+    int SeasonAfter;
+    const char* NameAfter;
+  };
+  const Case cases[] = {
+      {1984, "  FB1986  ", 1986, "1986"},
+      {1984, " FB1986 ", 1986, "1986"},
+      {1984, "  FB1987  ", 1984, "1984 LEAGUE"},
+      {1985, "  FB1986  ", 1985, "1984 LEAGUE"},
+  };
+  for (const Case& c : cases) {
+    WriteRules([&](LeagueRulesRecord& r) {
+      r.SeasonYear = c.Season;
+      r.LeagueType = "P";
+      r.LeagueName = "1984 LEAGUE";
+    });
+    w_->windows.CurrentLeagueLabel = c.Label;
+    LoadRules(*w_);
+    EXPECT_EQ(rules().SeasonYear, c.SeasonAfter) << c.Label << " " << c.Season;
+    EXPECT_EQ(Trim(rules().LeagueName.Get()), c.NameAfter) << c.Label << " " << c.Season;
+  }
 }
 
 TEST_F(RulesTest, PlayerPhotosComeFromTheSharedFolderOrTheLeaguesOwn) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
 #include "data/PlayerFiles.h"
 #include "data/TeamFiles.h"
 #include "draft/NewDraftLeague.h"
@@ -15,6 +19,10 @@ namespace {
 
 using test::LeagueFixture;
 using test::LeagueOptions;
+
+const StatLine kZeroLine{};
+const PassingSplitsRecord kZeroPassing{};
+const RushReceiveSplitsRecord kZeroRushReceive{};
 
 // A source league of four teams of 45 players in the seasons folder, and a World on it.
 // The source league is the fixture's league copied into the seasons folder as "Source".
@@ -42,6 +50,15 @@ struct DraftLeagueWorld {
   void Choose(ListControl& list, std::string_view item) {
     for (std::size_t i = 0; i < list.Items.size(); ++i)
       if (list.Items[i] == item) list.ListIndex = static_cast<int>(i);
+  }
+  // "Draft2023" made with the teams and the players of "Source".
+  void ImportFromSource() {
+    form.LeagueFolderLabel.Caption = "Draft2023";
+    form.TeamOption_Click(1);
+    Choose(form.TeamFolderList, "Source");
+    form.PlayerOptions_Click(1);
+    Choose(form.PlayerFolderList, "Source");
+    form.CreateCommand_Click();
   }
 };
 
@@ -206,13 +223,8 @@ TEST(NewDraftLeagueTest, ImportsTeamsAndPlayersFromALeague) {
     roster.Write(record, p);
     ReplaceFile(path, roster.Bytes());
   }
-  t.form.LeagueFolderLabel.Caption = "Draft2023";
   t.Choose(t.form.YearList, "2010");
-  t.form.TeamOption_Click(1);
-  t.Choose(t.form.TeamFolderList, "Source");
-  t.form.PlayerOptions_Click(1);
-  t.Choose(t.form.PlayerFolderList, "Source");
-  t.form.CreateCommand_Click();
+  t.ImportFromSource();
   World& w = *t.w;
   ASSERT_EQ(w.program.LeagueFolder, t.NewFolder());
 
@@ -256,6 +268,68 @@ TEST(NewDraftLeagueTest, ImportsTeamsAndPlayersFromALeague) {
     EXPECT_EQ(b.Ratings.DepthQB + b.Ratings.DepthRB + b.Ratings.DepthWR + b.Ratings.DepthTE, 0);
     EXPECT_EQ(b.Line1.PassAttempts, original.Line1.PassAttempts);
     EXPECT_EQ(b.Usage.College.Get(), original.Usage.College.Get());
+  }
+}
+
+// A player who has played in the source league: a replayed season (86 carries for 483 yards),
+// its splits and the season's counters, and an injury of three more games.
+PlayerBlock PlayedAndInjured(PlayerBlock b) {
+  b.Line2.Games = 4;
+  b.Line2.RushAttempts = 86;
+  b.Line2.RushYards = 483;
+  b.Line2.PassAttempts = 120;
+  b.PassingSplits.SplitPassAttempts[1] = 30;
+  b.PassingSplits.GameBalls = 2;
+  b.RushReceiveSplits.SplitRushYards[3] = 120;
+  auto* ratings = reinterpret_cast<std::uint8_t*>(&b.Ratings);
+  for (std::size_t offset : {14u, 35u, 65u, 84u, 87u, 94u}) ratings[offset] = 9;   // the season's counters
+  for (std::size_t offset : {85u, 86u, 95u}) ratings[offset] = 7;                  // kept by a reset
+  b.Player.InjuryGames = 3;
+  b.Player.InjuryStatus = 99;
+  b.Player.InjuryType = 4;
+  b.Ratings.InjuryReportLetter = "o";
+  b.Ratings.Durability = 6;
+  b.Line1.Games = 14;
+  return b;
+}
+
+// The new league is a league whose statistics are reset: every player of its pool, the source's
+// own agents and the rostered players imported behind them, comes without the source league's
+// replayed season and injuries, as the reset and the injury rest leave the players of its
+// teams; his real-life line stays.
+TEST(NewDraftLeagueTest, ImportedPlayersBringNoReplayedSeasonAndNoInjury) {
+  DraftLeagueWorld t;
+  {
+    std::unique_ptr<World> s = t.source.MakeWorld();
+    s->program.LeagueFolder = t.seasons + "Source/";
+    PlayerBlock own = PlayedAndInjured(t.source.Player(2, 2));
+    own.Player.PlayerTeam = 255;
+    WriteAgentBlock(*s, 1, own);
+    const std::string path = t.seasons + "Source/" + RosterFileName(1);
+    RosterImage roster(ReadWholeFile(path));
+    WriteRosterBlock(roster, 2, PlayedAndInjured(ReadRosterBlock(roster, 2)));
+    ReplaceFile(path, roster.Bytes());
+  }
+  t.ImportFromSource();
+  World& w = *t.w;
+  ASSERT_EQ(w.program.LeagueFolder, t.NewFolder());
+  ASSERT_EQ(CountFreeAgents(w), 1 + 4 * 45);
+  // Agent 1 the source's own; agent 3 team 1's slot 2.
+  for (long agent : {1L, 3L}) {
+    SCOPED_TRACE(agent);
+    const PlayerBlock b = ReadAgentBlock(w, agent);
+    EXPECT_EQ(b.Player.PlayerTeam, 255);
+    EXPECT_EQ(b.Line1.Games, 14);
+    EXPECT_EQ(std::memcmp(&b.Line2, &kZeroLine, sizeof b.Line2), 0);
+    EXPECT_EQ(std::memcmp(&b.PassingSplits, &kZeroPassing, sizeof b.PassingSplits), 0);
+    EXPECT_EQ(std::memcmp(&b.RushReceiveSplits, &kZeroRushReceive, sizeof b.RushReceiveSplits), 0);
+    const auto* ratings = reinterpret_cast<const std::uint8_t*>(&b.Ratings);
+    for (std::size_t offset : {14u, 35u, 65u, 84u, 87u, 94u}) EXPECT_EQ(ratings[offset], 0) << offset;
+    for (std::size_t offset : {85u, 86u, 95u}) EXPECT_EQ(ratings[offset], 7) << offset;
+    EXPECT_EQ(b.Player.InjuryGames, 0);
+    EXPECT_EQ(b.Player.InjuryStatus, 0);
+    EXPECT_EQ(b.Player.InjuryType, 0);
+    EXPECT_TRUE(b.Ratings.InjuryReportLetter.IsBlank());
   }
 }
 

@@ -291,9 +291,11 @@ TEST(InternetGame, TheHostsGameIsTheHeadlessGameAndTheClientShowsEveryPlay) {
 // A client that has taken a game from a prepared host game; the test writes the host's
 // messages.
 struct ClientInGame {
-  ClientInGame() {
+  // `beforeHandOver` changes the host's prepared game before it goes over.
+  explicit ClientInGame(const std::function<void(World&)>& beforeHandOver = {}) {
     World& h = host.World();
     host.Prepare(3);
+    if (beforeHandOver) beforeHandOver(h);
     h.net.InternetClientSide = kClientSide;
     h.net.InternetHostSide = 3 - kClientSide;
     World& c = *client;
@@ -378,6 +380,58 @@ TEST(ClientGame, TheHandOverInstallsTheHostsGameWithoutItsPasswords) {
     EXPECT_EQ(std::memcmp(&c->sides[1].Players[slot], &h.sides[1].Players[slot], sizeof(PlayerRecord)), 0) << slot;
   }
   EXPECT_EQ(c->sides[2].PlayerDisplayName[5], h.sides[2].PlayerDisplayName[5]);
+}
+
+// The host's weather reaches the client with the hand-over, the WEATHER message and each play's
+// UPDATE, as its precipitation and its rain and snow levels, without its picture: the client's
+// picture is the one they give (it showed the sun under "Heavy Rain").
+TEST(ClientGame, TheWeatherPictureIsTheOneTheHostsWeatherGives) {
+  enum class Carrier { HandOver, Weather, Update };
+  struct Case {
+    const char* Name;
+    Carrier By;
+    const char* Precipitation;
+    int Rain;
+    int Snow;
+    int Picture;
+  };
+  const Case cases[] = {
+      {"heavy rain", Carrier::Weather, "Heavy Rain", 5, 0, 6},
+      {"rain", Carrier::Weather, "Rain", 3, 0, 5},
+      {"light rain", Carrier::Weather, "Light Rain", 1, 0, 4},
+      {"light snow", Carrier::Weather, "Light Snow", 0, 1, 7},
+      {"snow", Carrier::Weather, "Snow", 0, 3, 8},
+      {"heavy snow", Carrier::Weather, "Heavy Snow", 0, 6, 9},
+      // The rain's picture stands while the text still reads "None" (a change of the weather).
+      {"rain under \"None\"", Carrier::Weather, "None", 2, 0, 5},
+      {"snow under \"None\"", Carrier::Weather, "None", 0, 4, 8},
+      {"dry", Carrier::Weather, "None", 0, 0, 0},
+      {"a dome", Carrier::Weather, "Dome", 0, 0, 0},
+      {"heavy rain at the hand-over", Carrier::HandOver, "Heavy Rain", 4, 0, 6},
+      {"rain after a play", Carrier::Update, "Rain", 3, 0, 5},
+      {"dry after a play", Carrier::Update, "None", 0, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    const auto weather = [&k](World& h) {
+      h.game.GamePrecipitation = k.Precipitation;
+      h.game.RainLevel = k.Rain;
+      h.game.SnowLevel = k.Snow;
+      // The host's own picture is drawn: a cloud, which the messages do not carry.
+      h.game.WeatherIconIndex = 2;
+    };
+    ClientInGame g(k.By == Carrier::HandOver ? weather : std::function<void(World&)>{});
+    World& c = *g.client;
+    if (k.By != Carrier::HandOver) {
+      // The client showed another picture before (a cloud: the dry rows clear it).
+      c.game.WeatherIconIndex = 1;
+      weather(g.host.World());
+      g.Send(k.By == Carrier::Weather ? BuildWeather(g.host.World()) : BuildStatsUpdate(g.host.World()));
+    }
+    ASSERT_TRUE(g.session.Connected()) << g.session.ClosedReason;
+    EXPECT_EQ(c.game.GamePrecipitation, k.Precipitation);
+    EXPECT_EQ(c.game.WeatherIconIndex, k.Picture);
+  }
 }
 
 // The play box turns the light: the machine whose side acts calls, the other waits.

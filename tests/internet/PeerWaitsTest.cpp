@@ -514,8 +514,16 @@ TEST(PeerWaits, LeavingAGameWindowTellsBothPersonsAndTheNextCallsGameStartsAsThe
     std::vector<std::string> clientTold = WaitToldSince(t.clientPrompts, t.clientFrom);
     std::vector<std::string>& leaverTold = k.HostLeaves ? hostTold : clientTold;
     ASSERT_FALSE(leaverTold.empty());
-    EXPECT_EQ(leaver.Shown()[leaver.Shown().size() - leaverTold.size()].Title,
-              k.ExitGame ? "End The Game In Progress?" : "Disconnect?");
+    const ScriptedPrompter::Seen& asked = leaver.Shown()[leaver.Shown().size() - leaverTold.size()];
+    EXPECT_EQ(asked.Title, k.ExitGame ? "End The Game In Progress?" : "Disconnect?");
+    // The exit question offers the resume only where there is one: the client's copy of the
+    // game is never saved.
+    if (k.ExitGame) {
+      EXPECT_EQ(asked.Text, k.HostLeaves ? "Exit Current Game?\r\n\r\nYou can resume the game later by selecting "
+                                           "play/resume game from the opening screen."
+                                         : "Exit Current Game?\r\n\r\nThe game is the host's: it is not saved on "
+                                           "this machine and cannot be resumed here.");
+    }
     leaverTold.erase(leaverTold.begin());
     const bool hostGoesOn = !(k.HostLeaves && k.ExitGame);
     EXPECT_EQ(hostTold, std::vector<std::string>{(k.HostLeaves ? "You have disconnected from your internet opponent."

@@ -53,6 +53,34 @@ TEST(GamePlanWindow, TakesTheProgramFoldersTextureAsItsBackground) {
   }
 }
 
+// The pointer: the hourglass from the window's first step (the texture is read under it) until
+// the window is made, and over every refresh of each tab, the normal pointer after it.
+TEST(GamePlanWindow, TheHourglassStandsWhileTheWindowIsMadeAndFilled) {
+  WindowSide s;
+  GamePlanForm form(*s.w);
+  struct PointerAtTexture final : PictureFiles {
+    const bool* Hourglass = nullptr;
+    std::vector<bool> Seen;
+    bool CanShow(const std::string&) override {
+      Seen.push_back(*Hourglass);
+      return false;
+    }
+  } pictures;
+  pictures.Hourglass = &form.Hourglass;
+  s.w->services.Pictures = &pictures;
+  form.Form_Load();
+  EXPECT_EQ(pictures.Seen, std::vector<bool>{true});
+  EXPECT_FALSE(form.Hourglass);
+  for (const int tab : {GamePlanForm::OffenseTab, GamePlanForm::DefenseTab, GamePlanForm::MiscTab}) {
+    form.Hourglass = true;
+    form.CoachTab_Click(tab);
+    EXPECT_FALSE(form.Hourglass) << form.TabCaptions[static_cast<std::size_t>(tab)];
+    form.Hourglass = true;
+    form.Form_Activate();
+    EXPECT_FALSE(form.Hourglass) << form.TabCaptions[static_cast<std::size_t>(tab)];
+  }
+}
+
 // The window takes 0.99 of the width its proportions give on the screen, and never more than
 // 0.95 of the screen.
 TEST(GamePlanWindow, TakesItsShareOfTheScreen) {

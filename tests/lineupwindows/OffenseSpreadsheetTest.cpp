@@ -24,7 +24,9 @@ TEST(OffenseSpreadsheet, RowsByDownAndToGo) {
   s.plan().OffPlatoons[3].At(7, 2) = 9;
   s.plan().OffFormationBase[2] = 4;
   OffenseSpreadsheetForm form(*s);
+  form.Hourglass = true;
   form.Form_Activate();
+  EXPECT_FALSE(form.Hourglass);  // filled under the hourglass, then the normal pointer
   EXPECT_EQ(form.Caption, "Alba Offensive Game Plan");
   EXPECT_EQ(form.ToGoLabel[7].Caption, "16+ yards");
   EXPECT_EQ(form.ToGoLabel[13].Caption, "0 to 1 yards");

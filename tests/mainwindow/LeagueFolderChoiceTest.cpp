@@ -186,6 +186,44 @@ TEST(LeagueFolderChoice, TheMainWindowListsEachLeagueOnceAndKeepsAGoneOneListed)
   EXPECT_EQ(RecentFileEntries(w), (std::vector<std::string>{first, second}));
 }
 
+// The main window's recent list: the hourglass stands over the switch and the reload, and a
+// folder no longer there is told under the normal pointer, with nothing reloaded.
+TEST(LeagueFolderChoice, TheMainWindowsRecentSwitchTellsAMissingFolderUnderTheNormalPointer) {
+  ShellWorld world;
+  world.Start();
+  World& w = *world;
+  const std::string first = w.program.LeagueFolder;
+  const std::string second = SecondLeague(world);
+  const std::string gone = SecondLeague(world, "Gone");
+  for (const std::string& folder : {gone, second}) PromoteLeagueFolder(w, folder);
+  PromoteLeagueFolder(w, first);
+  SaveRecentLeagues(w);
+  std::filesystem::remove_all(gone);
+  struct PointerAtBoxes final : Prompter {
+    const bool* Busy = nullptr;
+    std::vector<bool> Seen;
+    int Ask(const std::string&, const std::string&, MsgButtons, MsgIcon) override {
+      Seen.push_back(*Busy);
+      return MsgOk;
+    }
+  } boxes;
+  boxes.Busy = &world.Form->BusyPointer;
+  w.services.Prompt = &boxes;
+  world.Form->RecentList.Items.clear();
+
+  world.Form->SwitchRecentLeague(RecentEntryText(w, gone));
+  EXPECT_EQ(boxes.Seen, std::vector<bool>{false});
+  EXPECT_FALSE(world.Form->BusyPointer);
+  EXPECT_EQ(w.program.LeagueFolder, first);
+  EXPECT_TRUE(world.Form->RecentList.Items.empty());  // no reload
+
+  world.Form->SwitchRecentLeague(RecentEntryText(w, second));
+  EXPECT_EQ(boxes.Seen.size(), 1u);
+  EXPECT_FALSE(world.Form->BusyPointer);
+  EXPECT_EQ(w.program.LeagueFolder, second);
+  EXPECT_FALSE(world.Form->RecentList.Items.empty());  // reloaded
+}
+
 TEST(LeagueFolderChoice, PromotionDropsTheFiftiethEntry) {
   ShellWorld world;
   auto& list = world->program.RecentLeagues;

@@ -385,7 +385,9 @@ class ZoomingPerson final : public HeadlessGameView {
     }
     ConfirmGameSetup(w, ok);
   }
+  void HideCoverPanel(World&) override { ++CoversHidden; }
   std::vector<EngineWindow> Shown;
+  int CoversHidden = 0;  // the zoom's end takes the cover off the game window
 
  private:
   int setups_ = 0;
@@ -440,6 +442,7 @@ TEST_F(Launchers, AZoomAtTheInstantSpeedGivesThePersonHisGameOnTheGameWindow) {
     std::vector<std::string> told;
     for (const ScriptedPrompter::Seen& seen : prompts.Shown()) told.push_back(seen.Text);
     EXPECT_EQ(told, std::vector<std::string>{"Zoom complete!"});
+    EXPECT_EQ(person.CoversHidden, 1);
     EXPECT_EQ(w.game.GameInProgress, "Y");
     EXPECT_EQ(w.game.ZoomTarget, "N");
     EXPECT_EQ(w.game.SkipGameDisplay, "N");

@@ -257,6 +257,40 @@ TEST_F(Resume, SavedAtTheDefencesTimeoutQuestion) {
   EXPECT_EQ(R().game.GameSituation, "OFFENSE");
 }
 
+// The snapshot taken before the last play is named for its game with " Previous Play" after
+// the game's name; a game taken up from it says so in a summary entry of its own.
+TEST_F(Resume, TakenUpFromThePreviousPlay) {
+  struct Case {
+    const char* Saved;
+    bool Marked;
+  };
+  const Case cases[] = {
+      {"Week 1 Metro at Harbor Previous Play.HAL", true},
+      {"Week 1 Metro at Harbor PREVIOUS PLAY.hal", true},
+      {"Previous Play.HAL", true},
+      {kSaved, false},
+      {"Week 1 Metro at Harbor 2-1205.HAL", false},
+  };
+  for (const Case& c : cases) {
+    test::HeadlessGame resumed(league_);
+    World& w = saved_.World();
+    test::SetSavedSituation(w, 3);
+    w.game.GameSituation = "DEFENSE";
+    const long entries = w.game.SummaryLineCount;
+    test::WriteSavedSituation(w, c.Saved);
+    World& r = resumed.World();
+    r.services.View = &view_;
+    r.services.Prompt = &r.services.HeadlessPrompter;
+    ASSERT_EQ(ResumeSavedGame(r, [&] { r.completion.BoxFileName = c.Saved; }), ResumeOutcome::Resumed) << c.Saved;
+    ASSERT_EQ(r.game.SummaryLineCount, entries + (c.Marked ? 1 : 0)) << c.Saved;
+    if (c.Marked) {
+      EXPECT_EQ(Trim(r.game.PlaySummaryLines[r.game.SummaryLineCount].EntryText.Get()), "Game Resumed-Prev Play")
+          << c.Saved;
+    }
+    fs::remove(LeagueFile(c.Saved));
+  }
+}
+
 TEST(ResumedSituation, TheFirstCallOfTheSavedMoment) {
   const std::pair<const char*, const char*> cases[] = {
       {"OFFENSE-AUDIBLE", "OFFENSE"},       {"DEFENSE", "OFFENSE"},

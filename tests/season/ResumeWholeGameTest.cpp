@@ -436,6 +436,62 @@ TEST(ResumeWholeGame, TheResumedWindowShowsTheNarrationAsItStood) {
   EXPECT_EQ(shown, stood);
 }
 
+// What the person's offence box shows: the special formation's row ("Split Backs" 0,
+// "I-Formation" 1), the Shot light, and where the field puts the quarterback and the two backs.
+struct OffenceShown {
+  int SpecialRow = -1;
+  bool ShotLit = false;
+  std::vector<std::pair<double, double>> Backfield;  // slots 1 and 2 (the backs), 6 (the quarterback)
+  bool operator==(const OffenceShown&) const = default;
+};
+
+OffenceShown ShownOffence(const WindowedGame& g) {
+  OffenceShown s;
+  s.SpecialRow = g.form.Offense.SpecialFormationsList.ListIndex;
+  s.ShotLit = g.form.Offense.OptionOn(1);
+  for (int slot : {1, 2, 6}) s.Backfield.emplace_back(g.form.Field.OffenseSpots[slot].Lateral, g.form.Field.OffenseSpots[slot].Depth);
+  return s;
+}
+
+// The person's offence box in mid-drive shows "Split Backs" with "Shot" lit (the computer's call
+// of his last play left them, as after a zoom); he leaves by the close box and takes the game
+// up again in a new run of the program. The box shows what it showed: the special formation,
+// the light and the backs split beside a quarterback in the gun. (The saved game kept the
+// shotgun but not the special formation, which the resume set from the game plan: an
+// I-formation under a lit Shot, drawn with the quarterback and both backs stacked behind the
+// centre.) An exhibition's close box saves nothing (the save after the last play is taken up);
+// a league game's saves while the box stands.
+TEST(ResumeWholeGame, TheResumedOffenceBoxShowsItsFormationAndShotgunAsTheyStood) {
+  for (const char* kind : {"E", "L"}) {
+    SCOPED_TRACE(kind);
+    const test::LeagueFixture league;
+    std::string saved;
+    OffenceShown stood;
+    {
+      WindowedGame left(league, kResumeSeed, kind);
+      StartGame(*left.game);
+      PlayOn(left.w, [](const World& w) {
+        return w.game.GameSituation == "OFFENSE" && w.game.DrivePlays > 0 && w.play.ShotgunFlag == "Y" &&
+               w.play.SpecialFormation == 0 && w.program.Formations.FormationRunningBacks[w.play.OffensiveFormation] == 2;
+      }, &left.form);
+      ASSERT_EQ(left.w.game.GameSituation, "OFFENSE");
+      stood = ShownOffence(left);
+      ASSERT_EQ(stood.SpecialRow, 0) << "precondition: Split Backs";
+      ASSERT_TRUE(stood.ShotLit) << "precondition: Shot lit";
+      ASSERT_TRUE(left.form.Form_QueryUnload());
+      saved = left.w.completion.BoxFileName;
+    }
+    WindowedGame resumed(league, WindowedGame::NewRun{});
+    ASSERT_EQ(ResumeSavedGame(resumed.w, [&] { resumed.w.completion.BoxFileName = saved; }), ResumeOutcome::Resumed);
+    const OffenceShown shown = ShownOffence(resumed);
+    EXPECT_EQ(shown.SpecialRow, stood.SpecialRow);
+    EXPECT_EQ(shown.ShotLit, stood.ShotLit);
+    EXPECT_EQ(shown.Backfield, stood.Backfield);
+    EXPECT_EQ(resumed.w.play.SpecialFormation, 0);
+    EXPECT_EQ(resumed.w.play.ShotgunFlag, "Y");
+  }
+}
+
 // ---- A game is recorded once ----
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 # closes and its main window returns. Pictures of each copy's windows are kept in
 # <work>/<round>/<copy>/shots. Each round's copies meet on a free port of this machine, given
 # to both in the installation's settings file.
-#   InternetKillTest.sh <trevalon-football> <work folder> <bundled-league folder>
+#   InternetKillTest.sh <trevalon-football-drives> <work folder> <bundled-league folder>
 set -euo pipefail
 program=$1
 work=$2

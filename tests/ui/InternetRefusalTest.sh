@@ -9,7 +9,7 @@
 # request asks whether to end the game. The person's clicks and the close request go through
 # the display server (tests/ui/XPerson.py carries out what the drive asks of it). Pictures of
 # the screen and of the windows are kept in <work>/shots.
-#   InternetRefusalTest.sh <trevalon-football> <work folder> <bundled-league folder>
+#   InternetRefusalTest.sh <trevalon-football-drives> <work folder> <bundled-league folder>
 set -euo pipefail
 program=$1
 work=$2

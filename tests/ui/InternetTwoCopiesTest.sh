@@ -4,8 +4,10 @@
 # internet game session (Internet > Host Game Session), the other joins it on this machine
 # (Internet > Join Game Session, its screen name typed, 127.0.0.1, Connect, again until the host
 # listens); the host accepts the call and a chat line goes each way.
-#  1. A scheduled league game from the Scheduled Games window, the client coaching the visitors:
-#     the client wins the coin toss and kicks; both copies play their sides to the final whistle.
+#  1. A scheduled league game from the Scheduled Games window in heavy rain, the client coaching
+#     the visitors: the client wins the coin toss and defers, its window waiting as it stood; the
+#     host, given the choice, kicks (its question answered Yes); the client's weather picture is
+#     the heavy rain's; both copies play their sides to the final whistle.
 #     No call may be thrown away as an internet error. Both must end with the same score, the
 #     host's league must hold the game as played and one game more than before.
 #  2. An exhibition in the same session, the client coaching the home team, to its final
@@ -27,7 +29,7 @@
 # whistle of the second, and the boxes that told each person that the session had ended.
 # The copies meet on a free port of this machine, given to both in the installation's settings
 # file, so that two runs on one machine do not meet each other.
-#   InternetTwoCopiesTest.sh <trevalon-football> <work folder> <bundled-league folder>
+#   InternetTwoCopiesTest.sh <trevalon-football-drives> <work folder> <bundled-league folder>
 set -euo pipefail
 program=$1
 work=$2
@@ -93,10 +95,18 @@ if grep -n "Internet error, play reset" "$work/host.log" "$work/client.log"; the
   fail "the host threw a call away as an internet error"
 fi
 has() { grep -qF -- "$2" "$work/$1.log" || fail "the $1 did not print: $2"; }
-# 1. The client wins the toss and kicks.
+# 1. The client wins the toss and defers: its window says nothing more (the host's team chooses
+# in the host's window), the host kicks after its question, and the client receives.
 has host "host coin toss: won by side 1, this machine's side 2, the opponent chooses"
 has client "client coin toss: won by side 1, this machine's side 1, this machine chooses"
-has client "dialog CoinToss: Kick 1st Half"
+has client "dialog CoinToss: Defer To 2nd Half"
+deferred=$(sed -n 's/^client coin toss after its deferral: //p' "$work/client.log")
+[[ "$deferred" == *" won the toss." ]] || fail "the client's window after its deferral: $deferred"
+has host "dialog CoinToss: Kick 1st Half"
+has host "message: Are you sure? | Your opponent will have the choice in the 2nd half!"
+grep -q "^host game 1 moment: OpeningKick (situation KICKOFF," "$work/host.log" || fail "the host did not kick off"
+# The client shows the heavy rain's picture (6) under its own title, as the host's weather gives it.
+has client "client game 1 weather at the opening kick: Heavy Rain, picture 6"
 for game in 1 2; do
   host_score=$(sed -n "s/^host game $game final score: //p" "$work/host.log")
   client_score=$(sed -n "s/^client game $game final score: //p" "$work/client.log")
@@ -164,7 +174,7 @@ for name in host client; do
     [ -s "$work/$name/shots/$moment.png" ] || fail "no picture of the $name at $moment"
   done
 done
-for picture in host/shots/InternetHost host/shots/InternetHostChat client/shots/InternetClient client/shots/InternetClientChat \
+for picture in client/shots/CoinToss-deferred host/shots/CoinToss-client-deferred host/shots/InternetHost host/shots/InternetHostChat client/shots/InternetClient client/shots/InternetClientChat \
     host/shots/InternetCall host/shots/ScheduledGames host/shots/InternetHost-again client/shots/G2-Version \
     client/shots/G2-ChatEnter host/shots/G2-ChatEnter client/shots/G3-BeforeDisconnect host/shots/G4-BeforeExitGame \
     client/shots/G5-BeforeExitGame host/shots/G5-ToldChat host/shots/G6-BeforeDisconnect; do

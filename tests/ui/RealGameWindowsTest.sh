@@ -22,7 +22,7 @@
 #            the resume list in this new run, two moves made and the game left; then an
 #            exhibition zoomed from its pre-game window to the second quarter's last minute at the
 #            Instant speed, its "Zoom complete!" and the preferences again, and the game window
-#            there for a move before it is left;
+#            there for a move before it is left; the exhibition taken up again, its box as left;
 #   reports  one game of the week played on the Now Playing panel, the rest played at once, a box score opened from the recent games in the
 #            interactive box viewer section by section with its Box Info, the standings, the
 #            record book with a header line, power rankings, head-to-head, injury, salary-cap,
@@ -42,7 +42,11 @@
 #            window, its draft order (seven rounds, random) and general managers (all computers
 #            but one person's team), the eligibility window, and the draft window's first round:
 #            the computers pick up to the person's team, the person picks, the computers pick on;
-#            a free agent on the player card from the draft window and from the player database.
+#            a free agent on the player card from the draft window and from the player database;
+#            the draft window by its other routes (the team list's Free Agents, Roster Tools > Draft
+#            Players from a team of the team list and from the standings), each shown whole; the
+#            draft league made after the bundled league's first week, its second round drafted,
+#            one game scheduled and played, its leaders and the leader's card read.
 #   teamadmin  the team list from the main window's "Rosters" button (both pages), its create,
 #            import, move and delete windows and the league tools, then the mod tools, the image
 #            archive windows, the record and park editors, the picture clean-up and the team
@@ -91,7 +95,7 @@
 #   exchange  exchange; backup; fulldisk; refusals
 #   season    season
 #   draft     draft; extras, workbench
-#   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder> <group>
+#   RealGameWindowsTest.sh <trevalon-football-drives> <work folder> <bundled-league folder> <group>
 set -euo pipefail
 program=$1
 work=$2
@@ -324,7 +328,8 @@ drive_resume() {
   run_drive resume
   pictured resume ResumeChoices-new-run GameWindow-resumed-new-run GameWindow-resumed-new-run-played \
     GameWindow-resumed-new-run-left PreGame-instant-zoom-chosen Preferences-after-instant-zoom \
-    GameWindow-after-instant-zoom GameWindow-after-instant-zoom-left
+    GameWindow-after-instant-zoom GameWindow-after-instant-zoom-left ResumeChoices-exhibition \
+    GameWindow-exhibition-resumed GameWindow-exhibition-resumed-left
   grep -q "^resumed: " "$work/resume.log" || fail "no saved game of the coach drive was offered in the new run"
   grep -q "^step: the resumed game: two moves$" "$work/resume.log" || fail "the game resumed in the new run was not played"
   grep -q "^message: Zoom complete!" "$work/resume.log" || fail "the zoom at the Instant speed did not end with its message"
@@ -332,6 +337,13 @@ drive_resume() {
     fail "the game window after the zoom did not show the zoom's moment"
   grep -qx "after the zoom at the Instant speed: coaches H C, display shown, game in progress Y" "$work/resume.log" ||
     fail "the zoom at the Instant speed did not give the person his game back"
+  # The zoomed exhibition taken up again shows its box as it was left: the special formation, the
+  # Shot light and the backs' and quarterback's places on the field.
+  grep -q "^resumed exhibition: Exhibition .* Current" "$work/resume.log" || fail "the zoomed exhibition was not resumed"
+  left=$(sed -n 's/^exhibition box as left: //p' "$work/resume.log")
+  [ -n "$left" ] || fail "the exhibition's box was not read as it was left"
+  grep -qxF "exhibition box resumed: $left" "$work/resume.log" ||
+    fail "the resumed exhibition's box is not as it was left ($left)"
 }
 
 drive_watch() {
@@ -612,7 +624,29 @@ drive_draft() {
   grep -q "^database card: " "$work/draft.log" || fail "the database's free agent did not open on the player card"
   pictured draft Draft-over-the-main-window
   grep -qx "menus beside Draft-over-the-main-window: whole" "$work/draft.log" || fail "the draft window cuts a menu"
+  # By every route the draft window shows whole, its last row on the screen: from the main
+  # window's Draft menu, the team list's Free Agents, and Roster Tools > Draft Players of a roster
+  # window opened from a team of the team list and from the standings.
+  for route in Draft-over-the-main-window Draft-from-the-team-list Draft-from-a-team-of-the-team-list \
+    Draft-from-a-team-of-the-standings; do
+    pictured draft "$route"
+    grep -qx "draft window $route: whole, its last row on the screen" "$work/draft.log" ||
+      fail "the draft window $route does not show whole"
+  done
   grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"
+  # The draft league was made after a week of the bundled league; after its second round and its
+  # first game, its leaders are of that game's teams alone and the leader's card shows the one
+  # game: his replayed season's figures are that game's.
+  pictured draft ScheduledGames-bundled-league Draft-after-round-2 DraftLeague-Schedule ScheduledGames-draft-league \
+    MainWindow-draft-league-after-its-first-game DraftLeague-PlayerCard DraftLeague-PlayerCard-Game-Logs
+  grep -qx "played: 16 games" "$work/draft.log" || fail "the bundled league's first week was not played"
+  grep -q "^message: Round 2 is complete!" "$work/draft.log" || fail "the draft's second round did not end"
+  grep -qx "draft league leaders: every one of a team of its one game" "$work/draft.log" ||
+    fail "the draft league's leaders hold players who have not played in it"
+  grep -qx "draft league card: .*, 1 game(s)" "$work/draft.log" || fail "the leader's card does not show one game"
+  season=$(sed -n 's/^draft league card season: //p' "$work/draft.log")
+  game=$(sed -n 's/^draft league card game 1: //p' "$work/draft.log")
+  [ -n "$season" ] && [ "$season" = "$game" ] || fail "the leader's season ($season) is not his one game ($game)"
 }
 
 drive_extras() {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the built program on a virtual display with a throwaway home and program folder:
+# Runs the built program (the window drives' program, which is the program with its drives) on a virtual display with a throwaway home and program folder:
 # it must start on the fixture league, show its teams in the standings, save a picture of
 # its main window, open the Scheduled Games window from its menu, play the shown week there
 # (instant computer games, the standings changing), and leave through its Exit button with the
@@ -7,12 +7,15 @@
 # Then, from a fresh data tree holding only the bundled league's archive and the shipped parks
 # file: the first start shows the season installer once, installs the league and shows its 32
 # teams; a second start goes straight to the league.
-#   RealWindowTest.sh <trevalon-football> <tf_fixture_league> <work folder> <bundled-league folder>
+# The shipped program itself takes no drive: a drive's option is refused with its usage, which
+# names none.
+#   RealWindowTest.sh <trevalon-football-drives> <tf_fixture_league> <work folder> <bundled-league folder> <trevalon-football>
 set -euo pipefail
 program=$1
 league_writer=$2
 work=$3
 bundled=$4
+shipped=$5
 
 rm -rf "$work"
 mkdir -p "$work/home" "$work/program"
@@ -22,6 +25,13 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
 "$league_writer" "$work/program" 1 > "$work/league.log"
+
+rc=0
+QT_QPA_PLATFORM=offscreen "$shipped" --self-test "$work/Refused.png" > "$work/shipped.log" 2> "$work/shipped.err" || rc=$?
+cat "$work/shipped.err"
+{ [ "$rc" = 2 ] && grep -q "^usage: " "$work/shipped.err" && ! grep -q -- "--self-test" "$work/shipped.err" &&
+  [ ! -e "$work/Refused.png" ]; } || {
+  echo "the shipped program took a drive's option (exit $rc)"; cat "$work/shipped.log"; exit 1; }
 
 cd "$work/program"
 xvfb-run -a -s "-screen 0 1600x1000x24" "$program" --self-test "$work/MainWindow.png" \

@@ -135,11 +135,20 @@ void CoinTossReceiveClick(World& w) {
   w.services.View->HideWindow(w, EngineWindow::CoinToss);
 }
 
-bool ConfirmCoinTossKick(World& w) {
+bool CoinTossKickRefused(const World& w, bool deferShown) {
+  // Once either machine has deferred, the other machine's Defer button still shows (disabled on
+  // the client, and on the host after the client's deferral), and a beep there would leave the
+  // side that now chooses unable to kick: it asks as on one machine.
+  return deferShown && IsInternetGame(w) && w.game.TossDeferred != 1;
+}
+
+bool ConfirmCoinTossKick(World& w, bool deferShown) {
   const std::string warning = "Your opponent will have the choice in the 2nd half!";
-  if (w.services.Prompt->Ask(warning, "Are you sure?", MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) return false;
-  return w.league.LeagueRules.DeferCoinToss != 0 || w.play.Quarter != 1 ||
-         w.services.Prompt->Ask(warning, "Are you sure?", MsgButtons::YesNo, MsgIcon::Critical) == MsgYes;
+  const auto confirmed = [&] {
+    return w.services.Prompt->Ask(warning, "Are you sure?", MsgButtons::YesNo, MsgIcon::Critical) == MsgYes;
+  };
+  if (deferShown && !confirmed()) return false;
+  return w.league.LeagueRules.DeferCoinToss != 0 || w.play.Quarter != 1 || confirmed();
 }
 
 void ApplyCoinTossKick(World& w) {
@@ -168,7 +177,12 @@ void ApplyCoinTossKick(World& w) {
 }
 
 void CoinTossKickClick(World& w) {
-  if (ChoiceIsHere(w) && ConfirmCoinTossKick(w)) ApplyCoinTossKick(w);
+  if (!ChoiceIsHere(w)) return;
+  if (CoinTossKickRefused(w, true)) {
+    w.services.Prompt->Beep();
+    return;
+  }
+  if (ConfirmCoinTossKick(w, true)) ApplyCoinTossKick(w);
 }
 
 void CoinTossDeferClick(World& w) {

@@ -14,11 +14,16 @@ namespace tf {
 // The coin-toss window: shown modally when a human side takes part in the toss.
 void ShowCoinTossWindow(World& w);
 void CoinTossReceiveClick(World& w);
-// The kick: the question "Your opponent will have the choice in the 2nd half!" (twice in the
-// first quarter without the defer rule; false when a No ends it), then the choice applied, or
-// sent to the host from the client.
+// The kick: the question "Your opponent will have the choice in the 2nd half!" while the
+// window's Defer button shows, and again in the first quarter without the defer rule (false
+// when a No ends it), then the choice applied, or sent to the host from the client. Over the
+// internet, while the Defer button shows, the kick is refused with a beep (true here), but for
+// the host's window once the client has deferred: the button shows there too (disabled), and
+// the beep left the host's person no way to kick, so the question is asked as on one machine.
+// CoinTossKickClick is the window's Kick with its Defer button shown.
 void CoinTossKickClick(World& w);
-bool ConfirmCoinTossKick(World& w);
+bool CoinTossKickRefused(const World& w, bool deferShown);
+bool ConfirmCoinTossKick(World& w, bool deferShown);
 void ApplyCoinTossKick(World& w);
 void CoinTossDeferClick(World& w);
 // What the window shows, rebuilt at each activation.

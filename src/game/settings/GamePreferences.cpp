@@ -273,6 +273,15 @@ std::string WeatherPictureText(int index) {
   return index >= 0 && index <= 9 ? kTexts[static_cast<std::size_t>(index)] : "";
 }
 
+int WeatherPictureOfReport(const std::string& precipitation, int rainLevel, int snowLevel) {
+  const std::string sky = Trim(precipitation);
+  for (int picture = 4; picture <= 9; ++picture)
+    if (sky == WeatherPictureText(picture)) return picture;
+  if (rainLevel > 0) return std::clamp(rainLevel + 3, 4, 6);
+  if (snowLevel > 0) return std::clamp(snowLevel + 4, 7, 9);
+  return 0;
+}
+
 std::string PointSpreadCaption(const World& w, const std::string& previous) {
   const GameState& g = w.game;
   if (g.PointSpread == 0) return "Line: Even";

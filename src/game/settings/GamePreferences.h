@@ -60,6 +60,14 @@ class GameSetupForm final : public SettingsForm {
 // names what it would show ("Clear" for picture 0 .. "Heavy Snow" for 9; empty past them).
 std::string WeatherPictureText(int index);
 
+// The weather picture a report of the weather gives where the picture itself does not come
+// with it (the internet client's copy of the host's weather carries the precipitation and the
+// rain and snow levels): the picture of the precipitation's name ("Light Rain" 4 .. "Heavy
+// Snow" 9), else the rain's (its level + 3, 4..6) or the snow's (its level + 4, 7..9), as the
+// weather's first picture takes them; clear (0) without either. The clouds (1..3) are a drawn
+// look that no report carries.
+int WeatherPictureOfReport(const std::string& precipitation, int rainLevel, int snowLevel);
+
 // The betting line the pre-game window shows: "Line: Even", or the favoured side's team title
 // and the spread; a spread without a favoured side leaves `previous` as it was.
 std::string PointSpreadCaption(const World& w, const std::string& previous);

@@ -1,6 +1,7 @@
 #include "ui/common/FormDialog.h"
 
 #include "model/FormControls.h"
+#include "platform/QtPrompter.h"
 #include "support/ScopedValue.h"
 #include "ui/common/FormSkin.h"
 
@@ -13,6 +14,11 @@ void FormDialog::Run(const std::function<void()>& procedure) {
   }
   Refresh();
   if (modelVisible_ != nullptr && !*modelVisible_) accept();
+}
+
+int FormDialog::exec() {
+  const NormalPointerWhileShown pointer;
+  return QDialog::exec();
 }
 
 void FormDialog::SetActivation(std::function<void()> activate) {

@@ -25,6 +25,9 @@ class FormDialog : public QDialog {
   // runs; not while the dialog is hidden or its model has hidden itself.
   void SetActivation(std::function<void()> activate);
   void ActivateAgain() { events_.ActivateAgain(); }
+  // Modal: under the normal pointer, also when the event that opens it stands under a wait
+  // cursor of the whole program.
+  int exec() override;
 
  protected:
   FormDialog(Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter) {}

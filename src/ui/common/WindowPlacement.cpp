@@ -64,9 +64,11 @@ QRect ClearOfMenus(const QWidget& window, const QRect& wanted) {
     }
   }
   if (frame == wanted) return wanted;
-  // Where the screen has no room below, the window is made shorter, never shorter than it can be.
+  // Where the screen has no room below, the window is made shorter, never shorter than it can be;
+  // its frame's lower edge stays on the screen too.
   if (const QScreen* screen = window.screen()) {
-    const int bottom = screen->availableGeometry().bottom();
+    const int frameBelow = std::max(0, window.frameGeometry().bottom() - window.geometry().bottom());
+    const int bottom = screen->availableGeometry().bottom() - frameBelow;
     if (frame.bottom() > bottom) frame.setBottom(std::max(bottom, frame.top() + window.minimumHeight() - 1));
   }
   return frame;

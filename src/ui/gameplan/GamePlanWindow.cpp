@@ -413,6 +413,7 @@ QSlider* GamePlanDialog::SliderOf(const ValueControl& c) const {
 
 void GamePlanDialog::Refresh() {
   refreshing_ = true;
+  setCursor(form_.Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
   for (const char* name : {"CoachExportMenu", "CoachImportMenu"})
     if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setEnabled(form_.ExportImportEnabled);
   for (auto& [box, c] : combos_) {
@@ -522,6 +523,7 @@ OffenseSpreadsheetDialog::OffenseSpreadsheetDialog(OffenseSpreadsheetForm& form,
 }
 
 void OffenseSpreadsheetDialog::Refresh() {
+  setCursor(form_.Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
   for (std::size_t r = 0; r < texts_.size(); ++r) {
     toGo_[r]->setText(ToQt(form_.ToGoLabel[r].Caption));
     if (texts_[r]->text() != ToQt(form_.RunText[r])) texts_[r]->setText(ToQt(form_.RunText[r]));

@@ -184,6 +184,9 @@ class LiveView final : public GameView {
   void ShowCoverPanel(World& w, const std::string& caption) override { Next().ShowCoverPanel(w, caption); }
   void MarkHurtPlayers(World& w, int line) override { Next().MarkHurtPlayers(w, line); }
   void HideCoverPanel(World& w) override { Next().HideCoverPanel(w); }
+  void HidePlayCallingPanels(World& w) override { Next().HidePlayCallingPanels(w); }
+  void PeriodEndedOnScreen(World& w) override { Next().PeriodEndedOnScreen(w); }
+  void ShowOffenceFrame(World& w) override { Next().ShowOffenceFrame(w); }
   bool CoverPanelShown(World& w) override { return Next().CoverPanelShown(w); }
   void PaintStatusLight(World& w) override { Next().PaintStatusLight(w); }
   void OpponentGone(World& w) override { Next().OpponentGone(w); }

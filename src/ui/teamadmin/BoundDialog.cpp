@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTabBar>
 
@@ -93,6 +94,13 @@ QWidget* BoundDialog::WidgetOf(const void* control) const {
 }
 
 QPushButton* BoundDialog::ButtonOf(const Control& c) const { return qobject_cast<QPushButton*>(WidgetOf(&c)); }
+
+void BoundDialog::resizeEvent(QResizeEvent* event) {
+  FormDialog::resizeEvent(event);
+  // A window given another size than its model's (made shorter to stand clear of the menus of
+  // the windows under it) lays its controls out on the size it has, so that all of it shows.
+  if (!refreshing_ && !property("sized").isNull()) Refresh();
+}
 
 void BoundDialog::Refresh() {
   refreshing_ = true;
@@ -254,7 +262,13 @@ GridView* BoundDialog::Grid(const GridControl& c, std::function<void(long, long)
   if (click) connect(grid, &QTableView::clicked, this, [this, click](const QModelIndex& index) {
     Run([click, index] { click(index.row(), index.column()); });
   });
-  Bind(&c, grid, [grid, &c](const TwipScale&) { grid->Show(c); });
+  Bind(&c, grid, [grid, &c](const TwipScale& s) {
+    grid->Show(c);
+    // Placed by the window's scale, as every other control, so that it stays in its place when
+    // the window has another size than its model's.
+    const QRect rect = s.Rect(c);
+    if (grid->geometry() != rect) grid->setGeometry(rect);
+  });
   return grid;
 }
 

@@ -23,6 +23,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QResizeEvent;
 class QScrollBar;
 class QTabBar;
 
@@ -80,6 +81,7 @@ class BoundDialog : public FormDialog {
   // dialog and leaves the model as it is.
   std::function<void()> CloseBox;
   void reject() override;
+  void resizeEvent(QResizeEvent* event) override;
   // Extra work of a skin at each repaint, after the bindings.
   std::function<void(const TwipScale&)> AfterRefresh;
   // The busy pointer of the model, when it has one.

@@ -29,10 +29,17 @@ struct WindowLog final : HeadlessGameView, ReportDisplay {
     std::string inProgress;
   };
   std::vector<Opened> opened;
+  // What the game window shows under the box report, and the report, in order.
+  std::vector<std::string> screen;
+  void HideCoverPanel(World&) override { screen.push_back("cover hidden"); }
+  void ShowOffenceFrame(World&) override { screen.push_back("offence frame"); }
   void ShowWindow(World& w, EngineWindow window) override {
     opened.push_back({window == EngineWindow::GameOver ? "game over" : "other", w.game.GameInProgress});
   }
-  void StatReportXXX(World& w) override { opened.push_back({"report " + w.report.ReportKind, w.game.GameInProgress}); }
+  void StatReportXXX(World& w) override {
+    opened.push_back({"report " + w.report.ReportKind, w.game.GameInProgress});
+    screen.push_back("report");
+  }
   void HideWindow(World& w, EngineWindow window) override {
     if (window == EngineWindow::GameScreen) opened.push_back({"game window hidden", w.game.GameInProgress});
   }
@@ -175,6 +182,8 @@ TEST(GameOverDisplay, BoxReportShowsTheFinalScoreAndTheTextUpToTheGameLine) {
     EXPECT_EQ(stored(53), "Game");
     EXPECT_EQ(stored(55), "Starting Lineups");
     ASSERT_EQ(s.view.opened.size(), 1u);
+    // Under the report the game window shows its field and the offence's panel, uncovered.
+    EXPECT_EQ(s.view.screen, (std::vector<std::string>{"cover hidden", "offence frame", "report"}));
     EXPECT_EQ(s.view.opened[0].inProgress, "N");  // a league game is not in progress while shown
     EXPECT_EQ(s.w.game.GameInProgress, "N");      // and the game is closed afterwards
     EXPECT_EQ(s.w.report.WorkFilePath, s.g.Path("TEMPKVX.TXT"));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "FlowWorld.h"
 #include "game/engine/flow/GameFlow.h"
 
@@ -80,6 +84,37 @@ TEST(DispatchCalledPlay, SpecialTeamsCalls) {
     Dispatch(*w);
     EXPECT_EQ(w->game.GameSituation, c.Next) << c.Situation;
     EXPECT_EQ(w->play.OffensivePlayCall, c.Call) << c.Situation;
+  }
+}
+
+// A called play takes the play-calling panels (and the clock's timeout button) off the screen
+// before anything of it is shown, and the next box puts its own up; a call that arrives while a
+// play is being shown changes nothing.
+TEST(DispatchCalledPlay, TheCallTakesThePanelsAway) {
+  struct Screen final : HeadlessGameView {
+    std::vector<std::string> Calls;
+    void HidePlayCallingPanels(World&) override { Calls.push_back("hide panels"); }
+    void SetFbPlayCallingBox(World&) override { Calls.push_back("box"); }
+    void RefreshGameScreen(World&) override {
+      if (Calls.empty() || Calls.back() != "refresh") Calls.push_back("refresh");
+    }
+  };
+  for (const bool showing : {false, true}) {
+    auto w = HumanGame("PUNT", 2);
+    Screen screen;
+    w->services.View = &screen;
+    w->narration.PlayShowBusy = showing ? 1 : 0;
+    Dispatch(*w);
+    if (showing) {
+      EXPECT_TRUE(screen.Calls.empty());
+      EXPECT_EQ(w->game.GameSituation, "PUNT");
+    } else {
+      ASSERT_FALSE(screen.Calls.empty());
+      EXPECT_EQ(screen.Calls.front(), "hide panels");
+      EXPECT_EQ(screen.Calls.back(), "box");
+      EXPECT_EQ(std::count(screen.Calls.begin(), screen.Calls.end(), "hide panels"), 1);
+    }
+    w->services.View = &w->services.HeadlessView;
   }
 }
 

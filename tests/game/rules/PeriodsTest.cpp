@@ -216,6 +216,50 @@ TEST(CheckEndOfPeriod, ExhibitionAsksWhetherToPlayOvertime) {
   }
 }
 
+// The game window at a period's end: the clock-running labels go (red, the clock stopped), and
+// the offence's panel stands behind the overtime question; with the display off nothing shows.
+TEST(CheckEndOfPeriod, TheWindowAtThePeriodsEnd) {
+  struct Case {
+    const char* What;
+    int Quarter;
+    const char* Display;
+    std::vector<std::string> Seen;
+  };
+  const std::vector<Case> cases = {
+      {"end of the first quarter", 1, "N", {"clock labels"}},
+      {"a tie at the end of the fourth", 4, "N", {"clock labels", "offence frame", "Play Overtime?"}},
+      {"a tie at the end of the fourth, unshown", 4, "Y", {"Play Overtime?"}},
+  };
+  struct Screen final : HeadlessGameView {
+    std::vector<std::string>* Seen = nullptr;
+    void PeriodEndedOnScreen(World&) override { Seen->push_back("clock labels"); }
+    void ShowOffenceFrame(World&) override { Seen->push_back("offence frame"); }
+  };
+  struct Boxes final : Prompter {
+    std::vector<std::string>* Seen = nullptr;
+    int Ask(const std::string& text, const std::string&, MsgButtons, MsgIcon) override {
+      Seen->push_back(text);
+      return MsgNo;
+    }
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    g->game.GameKind = "E";
+    g->game.SkipGameDisplay = c.Display;
+    EndOfQuarter(g, c.Quarter, 10, 10);
+    std::vector<std::string> seen;
+    Screen screen;
+    screen.Seen = &seen;
+    Boxes boxes;
+    boxes.Seen = &seen;
+    g->services.View = &screen;
+    g->services.Prompt = &boxes;
+    CheckEndOfPeriod(*g);
+    EXPECT_EQ(seen, c.Seen) << c.What;
+    g->services.View = &g->services.HeadlessView;
+  }
+}
+
 TEST(CheckEndOfPeriod, HalfTime) {
   RulesGame g;
   g->league.LeagueRules.AudibleLimit = 4;

@@ -264,6 +264,18 @@ TEST(PenaltyEngine, SingleFoulsChosenAndEnforced) {
                  {3, 2}},
        .CallText = "Holding-Defense", .Yards = 5, .Decision = "A", .OnPlay = "Y", .StatsPending = "N",
        .AutoFirstDown = "Y"},
+      // An interference on a 12-yard completion past the line to gain, thrown 25 yards deep: the
+      // foul's yards exceed the gain, so the computer offence must take them, and the
+      // interference brings no first down of its own (R(100) 60: interference, not holding).
+      {.What = "an interference longer than a completion past the line to gain",
+       .Phase = "DEF", .Category = 2, .Down = 2, .ToGo = 10, .ToGoal = 60, .Gain = 12,
+       .Set = [](World& w) {
+         w.play.PassResultCode = "C";
+         w.play.PassAirYards = 25;
+       },
+       .After = {{10, 8}, {3, 2}, {100, 50}, {100, 3}, {10, 5}, {5, 5}, {2, 2}, {100, 60}},
+       .CallText = "Pass Interference-Defense", .Yards = 25, .Decision = "A", .OnPlay = "Y", .StatsPending = "N",
+       .AutoFirstDown = "N", .GainAfter = 0},
       // A personal foul added to a 30-yard run that ends at the opponent's 12: half the distance
       // from the end of the play, and the run stands.
       {.What = "a personal foul added to the end of the run",

@@ -194,15 +194,22 @@ class SentKinds final : public HeadlessPeerLink {
   std::vector<std::string> Kinds;
 };
 
-// Over the internet the machine whose side chooses makes the choice: the client's Receive or
-// Kick goes to the host and leaves its window waiting with both buttons disabled; the host's
-// tells the client it is sending, applies the choice, closes the client's copy and sends the
-// next box; its Defer (the second click) hands the choice over and waits.
+// Over the internet the machine whose side chooses makes the choice: the client's Receive goes
+// to the host and leaves its window waiting with both buttons disabled; its Defer goes too and
+// changes nothing else in its window (the host's side chooses, in the host's window). The
+// host's Receive tells the client it is sending, applies the choice, closes the client's copy
+// and sends the next box; its Defer (the second click) hands the choice over and waits. While
+// the Defer button shows, Kick only beeps, on either machine; but in the window of the machine
+// that chooses once the other has deferred, where Kick asks as on one machine. Kick with the button gone (the host
+// deferred in an earlier game) asks nothing under the defer rule.
 TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
   enum Click { Receive, Kick, Defer };
   struct Case {
     const char* What;
     bool Hosting;
+    bool ClientDeferred;  // the client won the toss and deferred: the host's side chooses
+    bool HostDeferred;    // the host won the toss and deferred: the client's side chooses
+    bool DeferHidden;     // the host's Defer button, gone since its deferral in an earlier game
     Click Clicked;
     std::vector<int> Answers;
     std::vector<std::string> Sent;
@@ -210,15 +217,28 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
     bool ChoiceButtons;  // Receive and Kick enabled afterwards
     int Offense;         // at the opening kickoff (0: unchanged)
     const char* Label2;
+    const char* CoinLabel;
+    int Beeps;
   };
   const char* kSending = "Sending coin toss information to client, please wait..";
+  const char* kWon = "Metro won the toss.";
+  const char* kClientChooses = "MET deferred. HAR make choice.";
   const Case cases[] = {
-      {"the client receives", false, Receive, {}, {"CLIENTCOIN-RECEIVE"}, true, false, 0, ""},
-      {"the client kicks", false, Kick, {MsgYes}, {"CLIENTCOIN-KICK"}, true, false, 0, ""},
-      {"the client thinks again", false, Kick, {MsgNo}, {}, true, true, 0, ""},
-      {"the host receives", true, Receive, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 1, kSending},
-      {"the host kicks", true, Kick, {MsgYes}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 2, kSending},
-      {"the host defers", true, Defer, {MsgOk}, {"SERVER-DEFERRED"}, true, false, 0, kSending},
+      {"the client receives", false, false, false, false, Receive, {}, {"CLIENTCOIN-RECEIVE"}, true, false, 0, "", kWon, 0},
+      {"the client kicks", false, false, false, false, Kick, {}, {}, true, true, 0, "", kWon, 1},
+      {"the client defers", false, false, false, false, Defer, {}, {"CLIENTCOIN-DEFER"}, true, false, 0, "", kWon, 0},
+      {"the host receives", true, false, false, false, Receive, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 1, kSending, kWon, 0},
+      {"the host kicks", true, false, false, false, Kick, {}, {}, true, true, 0, "", kWon, 1},
+      {"the host kicks, its Defer gone", true, false, false, true, Kick, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 2,
+       kSending, kWon, 0},
+      {"the host defers", true, false, false, false, Defer, {MsgOk}, {"SERVER-DEFERRED"}, true, false, 0, kSending,
+       "Harbor make the 1st half choice.", 0},
+      {"the host kicks after the client's deferral", true, true, false, false, Kick, {MsgYes}, {"COINFORMHIDE", "PLAYBOX"},
+       false, true, 1, kSending, "MET has deferred. HAR make choice.", 0},
+      {"the client kicks after the host's deferral", false, false, true, false, Kick, {MsgYes}, {"CLIENTCOIN-KICK"},
+       true, false, 0, "", kClientChooses, 0},
+      {"the host thinks again after the client's deferral", true, true, false, false, Kick, {MsgNo}, {}, true, true, 0, "",
+       "MET has deferred. HAR make choice.", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -228,22 +248,30 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
     w.services.Peer = &peer;
     w.sides[1].SideCoachType = "H";
     w.sides[2].SideCoachType = "H";
+    w.sides[1].SideTeamHeader.Abbreviation.Set("MET");
+    w.sides[2].SideTeamHeader.Abbreviation.Set("HAR");
     w.league.LeagueRules.DeferCoinToss = 1;
     w.play.Quarter = 1;
+    // Metro (side 1) won the toss: the host's side, or the client's.
+    const bool metroHosts = (c.Hosting && !c.ClientDeferred) || c.HostDeferred;
     (c.Hosting ? w.net.InternetHosting : w.net.InternetClientConnected) = "Y";
-    (c.Hosting ? w.net.InternetHostSide : w.net.InternetClientSide) = 1;
+    w.net.InternetHostSide = metroHosts ? 1 : 2;
+    w.net.InternetClientSide = metroHosts ? 2 : 1;
     w.game.CoinTossWinner = 1;
     w.game.TossLoserSide = 2;
-    w.screen.CoinTossChoiceSide = 1;
+    w.game.TossDeferred = c.ClientDeferred || c.HostDeferred ? 1 : 0;
+    // After the host's deferral the client's window comes back for the client's side.
+    w.screen.CoinTossChoiceSide = c.HostDeferred ? 2 : 1;
     w.play.OffenseSide = 0;
     for (int a : c.Answers) g.prompts().Expect(a);
     g.host.Run.CoinToss = [&](CoinTossForm& f) {
+      if (c.DeferHidden) f.DEFERCommand.Visible = false;
       if (c.Clicked == Receive) f.RECEIVECommand_Click();
       if (c.Clicked == Kick) f.KICKCommand_Click();
       // The host's first Defer only asks for patience.
       if (c.Clicked == Defer) {
         f.DEFERCommand_Click();
-        f.DEFERCommand_Click();
+        if (c.Hosting) f.DEFERCommand_Click();
       }
     };
     w.services.View->ShowWindow(w, EngineWindow::CoinToss);
@@ -254,8 +282,16 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
     EXPECT_EQ(f.KICKCommand.Enabled, c.ChoiceButtons);
     EXPECT_EQ(w.play.OffenseSide, c.Offense);
     EXPECT_EQ(f.Label2.Caption, c.Label2);
-    EXPECT_EQ(g.prompts().Beeps, 0);
-    EXPECT_EQ(g.prompts().Shown().size(), c.Answers.size());
+    EXPECT_EQ(f.CoinLabel.Caption, c.CoinLabel);
+    EXPECT_EQ(g.prompts().Beeps, c.Beeps);
+    ASSERT_EQ(g.prompts().Shown().size(), c.Answers.size());
+    if (c.Clicked == Kick && !c.Answers.empty()) {
+      EXPECT_EQ(g.prompts().Shown()[0].Text, "Your opponent will have the choice in the 2nd half!");
+      EXPECT_EQ(g.prompts().Shown()[0].Title, "Are you sure?");
+    }
+    if (c.Clicked == Defer) {
+      EXPECT_EQ(f.CoinShape.BackColor, kChoiceRed) << "the other machine's choice now";
+    }
   }
 }
 

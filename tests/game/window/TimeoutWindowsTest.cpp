@@ -284,6 +284,40 @@ TEST(GameWindowTimeouts, OverTheInternetEachMachineTakesItsOwnSidesTimeouts) {
   }
 }
 
+// A called play on its way takes the panels and the clock's timeout button off the game window.
+TEST(GameWindowTimeouts, TheClocksButtonAndLabelsGoWithTheCallAndThePeriod) {
+  auto w = TimeoutWorld();
+  GameWindowView view(*w);
+  w->services.View = &view;
+  GameForm form(*w);
+  view.Attach(&form);
+  form.Form_Load();
+  for (Control* c : {&form.OffenseFrame, &form.DefenseFrame, &form.Defense.DefenseFrame, &form.SpecialTeamsFrame,
+                     &form.ClockRunningTimeoutCommand})
+    c->Visible = true;
+  view.HidePlayCallingPanels(*w);
+  EXPECT_FALSE(form.OffenseFrame.Visible);
+  EXPECT_FALSE(form.DefenseFrame.Visible);
+  EXPECT_FALSE(form.Defense.DefenseFrame.Visible);
+  EXPECT_FALSE(form.SpecialTeamsFrame.Visible);
+  EXPECT_FALSE(form.ClockRunningTimeoutCommand.Visible);
+  // At a period's end the clock labels of both panels go, red; the offence's panel comes back
+  // before an overtime's question.
+  for (Control* label : {&form.ClockRunningLabel, &form.Defense.DefenseClockRunningLabel}) {
+    label->Visible = true;
+    label->BackColor = kClockRunningGreen;
+  }
+  view.PeriodEndedOnScreen(*w);
+  for (const Control* label : {&form.ClockRunningLabel, &form.Defense.DefenseClockRunningLabel}) {
+    EXPECT_FALSE(label->Visible);
+    EXPECT_EQ(label->BackColor, Rgb(255, 0, 0));
+  }
+  view.ShowOffenceFrame(*w);
+  EXPECT_TRUE(form.OffenseFrame.Visible);
+  view.Attach(nullptr);
+  w->services.View = &w->services.HeadlessView;
+}
+
 // The options window of the offence's timeout goes through the window; a cancel leaves no trace.
 TEST(GameWindowTimeouts, CancelledOptionsLeaveTheGameAsItWas) {
   auto w = TimeoutWorld();

@@ -1,15 +1,12 @@
 // A window shows its model's pointer as the model changes it, before the work returns to the
-// event loop; a box asked meanwhile shows the normal pointer; a skin gone leaves the model's
-// pointer followed by nobody.
+// event loop; a skin gone leaves the model's pointer followed by nobody. (The boxes' own normal
+// pointer: PointerTest.cpp.)
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "model/WaitPointer.h"
-#include "platform/QtPrompter.h"
 #include "ui/common/PointerBinding.h"
 
 namespace tf {
@@ -64,35 +61,6 @@ class PointerBindingTest : public QObject {
     pointer = false;
     pointer = true;
     QVERIFY(pointer);
-  }
-
-  // A box asked while a window shows the hourglass (and while the application's pointer is the
-  // hourglass) shows the normal pointer; the hourglass stands again once it is answered.
-  void aBoxShowsTheNormalPointer() {
-    QWidget window;
-    WaitPointer pointer;
-    PointerBinding binding(window, pointer);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    pointer = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Qt::CursorShape over = Qt::WaitCursor;
-    bool asked = false;
-    QTimer::singleShot(0, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      asked = true;
-      if (QApplication::overrideCursor() != nullptr) over = QApplication::overrideCursor()->shape();
-      box->done(QMessageBox::Ok);
-    });
-    QtPrompter prompter;
-    prompter.Tell("Search Complete. 3 Records Found.", "Search Complete");
-    QVERIFY(asked);
-    QCOMPARE(over, Qt::ArrowCursor);
-    QVERIFY(QApplication::overrideCursor() != nullptr);
-    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    QApplication::restoreOverrideCursor();
-    QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
   }
 };
 

@@ -5,15 +5,22 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryFile>
 #include <QtTest>
+#include <vector>
 
 #include "data/DraftLog.h"
 #include "data/PlayerFiles.h"
 #include "support/RecordIO.h"
 #include "ui/common/GridView.h"
 #include "ui/common/QtWorldFixture.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/draft/DraftRoomWindows.h"
 
 namespace tf {
@@ -53,6 +60,32 @@ void WriteSmallPool(const World& w) {
   }
   ReplaceFile(w.program.LeagueFolder + "AGENTS", pool.Bytes());
   ReplaceFile(w.program.LeagueFolder + "AGENTS-II", usage.Bytes());
+}
+
+// A window the draft window opens over, with a menu bar of these items, shown where the routes
+// place it. The main window owns the windows shown over it.
+struct MenuWindow {
+  QWidget* Window = nullptr;
+  QMenuBar* Bar = nullptr;
+  QRect ItemsOnScreen() const {
+    QRect items;
+    for (QAction* a : Bar->actions()) items |= QRect(Bar->mapToGlobal(Bar->actionGeometry(a).topLeft()), Bar->actionGeometry(a).size());
+    return items;
+  }
+};
+
+MenuWindow ShowMenuWindow(QWidget* window, QMenuBar* bar, const QStringList& menus, const QRect& at) {
+  for (const QString& menu : menus) bar->addMenu(menu);
+  window->setGeometry(at);
+  window->show();
+  bar->setGeometry(0, 0, at.width(), bar->sizeHint().height());
+  if (!QTest::qWaitForWindowExposed(window)) qWarning("a window under the draft window was not shown");
+  return {window, bar};
+}
+
+MenuWindow ShowMenuDialog(QWidget* parent, const QStringList& menus, const QRect& at) {
+  auto* dialog = new QDialog(parent);
+  return ShowMenuWindow(dialog, new QMenuBar(dialog), menus, at);
 }
 
 QRadioButton* OptionOf(QWidget& window, const QString& caption) {
@@ -138,6 +171,65 @@ class DraftRoomBinding : public QObject, private test::QtWorldFixture {
     dialog.close();
   }
 
+  // The routes into the draft window, by the windows under it as the program places them on a
+  // screen of 1600 x 1000: the main window over the whole screen; the team list (its "Free
+  // Agents") at 30, 30; a roster window below the menu of the window under it, over the main
+  // window (its "Draft Players") or over the team list (a team of the team list, then "Roster
+  // Tools > Draft Players").
+  void TheDraftWindowShowsWholeByEveryRoute_data() {
+    QTest::addColumn<bool>("teamList");
+    QTest::addColumn<bool>("roster");
+    QTest::newRow("the main window's Draft menu") << false << false;
+    QTest::newRow("the team list's Free Agents") << true << false;
+    QTest::newRow("the roster window's Draft Players") << false << true;
+    QTest::newRow("a team of the team list, Roster Tools > Draft Players") << true << true;
+  }
+
+  // The window is 96 in 100 of the screen's height. By every route it shows whole: from the top
+  // to the bottom of the screen, clear of the menus of the windows under it, its last row (the
+  // hint, the count of players available and "Opening Screen") inside it and below the list.
+  void TheDraftWindowShowsWholeByEveryRoute() {
+    QFETCH(bool, teamList);
+    QFETCH(bool, roster);
+    KeepWindowsClearOfMenus(*qApp);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(screen.size(), QSize(1600, 1000));
+    auto w = OpenWorld();
+    screen_.Size.WidthPixels = screen.width();
+    screen_.Size.HeightPixels = screen.height();
+    w->program.ScreenAspectRatio = static_cast<double>(screen.width()) / screen.height();
+    LoadDraftLog(*w);
+    QMainWindow main;
+    std::vector<MenuWindow> under;
+    under.push_back(ShowMenuWindow(&main, main.menuBar(), {"Play", "Organize", "Draft", "Reports", "Internet", "Import", "Export",
+                                             "Utilities", "Setup", "Install", "User Mods", "Help"},
+                                   screen));
+    if (teamList) under.push_back(ShowMenuDialog(under.back().Window, {"Teams", "League", "Players"}, {30, 30, 1520, 860}));
+    if (roster) {
+      const QRect items = under.back().ItemsOnScreen();
+      under.push_back(ShowMenuDialog(under.back().Window,
+                                     {"File", "Player", "Reports", "Help", "Coach", "Roster Tools", "Lineups", "Edit Roster", "Team"},
+                                     {70, items.bottom() + 1, 1440, 890}));
+    }
+    DraftForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    DraftDialog dialog(form, prompter_, under.back().Window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(screen.contains(dialog.frameGeometry()));
+    for (const MenuWindow& m : under) QVERIFY(dialog.geometry().top() > m.ItemsOnScreen().bottom());
+    const Control* lastRow[] = {&form.Label7, &form.AvailableLabel, &form.OpeningCheck};
+    for (const Control* last : lastRow) {
+      const QWidget* widget = dialog.WidgetOf(last);
+      QVERIFY(widget != nullptr);
+      QVERIFY(dialog.rect().contains(widget->geometry()));
+      // The list stands above it, not over it.
+      QVERIFY(dialog.Players()->geometry().bottom() < widget->geometry().top());
+    }
+    dialog.close();
+  }
+
   void TheOrderAndTheGeneralManagersBindTheirChoices() {
     auto w = OpenWorld();
     LoadDraftLog(*w);
@@ -176,5 +268,18 @@ class DraftRoomBinding : public QObject, private test::QtWorldFixture {
 
 }  // namespace tf
 
-QTEST_MAIN(tf::DraftRoomBinding)
+// The windows stand on a screen of 1600 x 1000 pixels, where the draft window is narrower than
+// the screen and so covers only some of the menus under it.
+int main(int argc, char** argv) {
+  QTemporaryFile screens(qEnvironmentVariable("TF_TEST_TMP", QDir::tempPath()) + QStringLiteral("/tf-draft-screen-XXXXXX.json"));
+  if (!screens.open()) return 1;
+  screens.write(R"({"screens": [{"name": "draft", "x": 0, "y": 0, "width": 1600, "height": 1000}]})");
+  screens.flush();
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.fileName().toLocal8Bit());
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  tf::DraftRoomBinding test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "DraftRoomWindowsTest.moc"

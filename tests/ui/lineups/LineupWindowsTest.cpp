@@ -278,6 +278,32 @@ class LineupWindowsTest : public QObject, private test::QtWorldFixture {
     QFile::remove(texture);
   }
 
+  // The pointer follows the windows' hourglass: a refresh of the game plan's tab (and the
+  // sheet's filling) ends under the normal pointer.
+  void gamePlanWindowsShowTheirPointer() {
+    auto w = Open();
+    GamePlanForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    GamePlanDialog dialog(form, prompter_);
+    dialog.show();
+    QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
+    form.Hourglass = true;
+    dialog.Refresh();
+    QCOMPARE(dialog.cursor().shape(), Qt::WaitCursor);
+    QTest::mouseClick(dialog.Tabs(), Qt::LeftButton, {}, dialog.Tabs()->tabRect(1).center());
+    QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
+
+    OffenseSpreadsheetForm sheet(*w);
+    sheet.Form_Activate();
+    OffenseSpreadsheetDialog sheetDialog(sheet, prompter_);
+    sheetDialog.show();
+    QCOMPARE(sheetDialog.cursor().shape(), Qt::ArrowCursor);
+    sheet.Hourglass = true;
+    sheetDialog.Refresh();
+    QCOMPARE(sheetDialog.cursor().shape(), Qt::WaitCursor);
+  }
+
   void offenseSpreadsheetStoresOnSave() {
     auto w = Open();
     OffenseSpreadsheetForm form(*w);

@@ -68,6 +68,9 @@ void ShowBoxAtGameEnd(World& w) {
   r.ReportScrolling = 0;
   r.ReportFilmOpen = 0;
   if (g.GameKind != "E") g.GameInProgress = "N";
+  // Under the report the game window shows its field and the offence's panel, uncovered.
+  w.services.View->HideCoverPanel(w);
+  w.services.View->ShowOffenceFrame(w);
   w.services.Prompt->Tell(FinalScoreText(w), "Game Over!");
   w.services.Reports->StatReportXXX(w);
   g.GameInProgress = "Y";

@@ -284,6 +284,7 @@ void DispatchCalledPlay(World& w) {
   if (w.narration.PlayShowBusy == 1 || w.services.View->CoverPanelShown(w)) return;
   w.play.EstimatingPlay = 0;
   w.game.BoxRandomStateSet = 0;  // the box no longer stands
+  w.services.View->HidePlayCallingPanels(w);
   const LongCode situation = w.game.GameSituation;
   if (IsInternetGame(w)) {
     // The client's defence or return call is the last before the host runs the play, so the

@@ -534,11 +534,14 @@ void KeepGameBetweenPlays(WorldRef& w, Io& io) {
   io(g.WeatherSet);
   io(g.WeatherChosen);
   // The offence's options that carry over from play to play within a drive (the per-play
-  // reset clears them only at a drive's start), and the defence's style with them.
+  // reset clears them only at a drive's start), and the defence's style with them; the special
+  // formation with the shotgun it stands with (the resume's preparation sets it from the game
+  // plan, which put an I-formation under a kept shotgun).
   io(p.HeadOutOfBounds);
   io(p.QbMustPass);
   io(p.NoHuddle);
   io(p.PistolFlag);
+  io(p.SpecialFormation);
   io(p.StayIn);
   io(p.PlaySafe);
   io(p.DefensiveStyle);
@@ -635,7 +638,8 @@ bool IndexesHold(const World& w) {
          AllWithin(p.LastCustomDefFormation, 0, 16) && p.LastOffensiveFormation >= 0 &&
          p.LastOffensiveFormation <= 16 && p.LastDefensiveFormation >= 0 && p.LastDefensiveFormation <= 16 &&
          p.PreviousOffensiveFormation >= 0 && p.PreviousOffensiveFormation <= 16 && p.PriorDefenseFormation >= 0 &&
-         p.PriorDefenseFormation <= 16 && AllWithin(w.screen.QbSpyListPlayer, 0, kPlayersPerTeam) &&
+         p.PriorDefenseFormation <= 16 && p.SpecialFormation >= 0 && p.SpecialFormation <= 9 &&
+         AllWithin(w.screen.QbSpyListPlayer, 0, kPlayersPerTeam) &&
          AllWithin(p.CoveredBy, 0, kPlayersPerTeam) && AllWithin(w.game.LogFlagLine, 0, 20) &&
          AllWithin(w.penalty.LineOffender, 0, kPlayersPerTeam) && AllWithin(w.penalty.ReceiverOffender, 0, kPlayersPerTeam) &&
          AllWithin(w.penalty.FrontOffender, 0, kPlayersPerTeam) &&

@@ -351,7 +351,8 @@ void OffenceChooses(World& w, const Foul& foul) {
   if (auto1st && yards < toGo) must();
   if (yards >= gain) must();
   if (yards < gain && !added) decline();
-  if (foul.Name == "Pass Interference" && play.PassResultCode == "C" && gain > toGo) {
+  // The foul's name carries its "-Defense" by now.
+  if (foul.Name == "Pass Interference-Defense" && play.PassResultCode == "C" && gain > toGo) {
     pen.PenaltyAutoFirstDown = "N";
     pen.PenaltyDeclineAdvised = "Y";
   }

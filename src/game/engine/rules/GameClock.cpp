@@ -182,6 +182,7 @@ void ZoomEnds(World& w) {
   g.SkipGameDisplay = "N";
   g.ZoomTarget = "N";
   w.services.Prompt->Tell("Zoom complete!", "Zoom complete!");
+  w.services.View->HideCoverPanel(w);
   w.services.View->DisplayFieldPlayers(w);
   w.services.View->RefreshGameScreen(w);
   ShowNarrationAfterZoom(w);

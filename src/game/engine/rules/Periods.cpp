@@ -275,6 +275,7 @@ bool EndPeriod(World& w) {
   pen.PenaltyToKickoff = 0;
   g.SavedRunoffOption = 0;
   g.ClockStopped = "Y";
+  if (DisplayOn(w)) w.services.View->PeriodEndedOnScreen(w);
 
   if (g.DrivePlays > 0 && g.DriveResultText.empty()) {
     g.DriveResultText = play.Quarter >= 4 && !ScoresLevel(w) ? "Game Over" : "End Half";
@@ -323,7 +324,10 @@ bool EndPeriod(World& w) {
     return false;
   }
   if (q > 4) {
-    if (DisplayOn(w)) w.services.View->RefreshGameScreen(w);
+    if (DisplayOn(w)) {
+      w.services.View->ShowOffenceFrame(w);
+      w.services.View->RefreshGameScreen(w);
+    }
     if (!PlayOvertime(w)) {
       g.GameOverFlag = "Y";
       return false;

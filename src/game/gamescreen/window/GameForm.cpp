@@ -488,9 +488,15 @@ bool GameForm::Form_QueryUnload() {
       prompt.Beep();
       return false;
     }
-    std::string text =
-        "Exit Current Game?\r\n\r\nYou can resume the game later by selecting play/resume game from the opening screen.";
-    if (CrossFolderExhibition) text += " Exhibition games between teams from different folders can not be saved.";
+    // The client's copy of the host's game is never saved, so its person is not offered a
+    // resume he cannot have.
+    std::string text = IsInternetClient(w_)
+                           ? "Exit Current Game?\r\n\r\nThe game is the host's: it is not saved on this machine and "
+                             "cannot be resumed here."
+                           : "Exit Current Game?\r\n\r\nYou can resume the game later by selecting play/resume game "
+                             "from the opening screen.";
+    if (CrossFolderExhibition && !IsInternetClient(w_))
+      text += " Exhibition games between teams from different folders can not be saved.";
     w_.scratch.MsgAnswer = prompt.Ask(text, "End The Game In Progress?", MsgButtons::YesNo, MsgIcon::Exclamation);
     if (w_.scratch.MsgAnswer != MsgYes) return false;
     // The situation is saved while this machine is still in the session: a client's copy of

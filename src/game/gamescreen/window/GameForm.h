@@ -329,6 +329,12 @@ class GameForm {
   void DisplayWaitPanel();
   // The cover over the play-calling area (HidePicture) with its caption, and its removal.
   void ShowCoverPanel(const std::string& caption);
+  // The play-calling panels and the clock's timeout button hidden as a called play goes on.
+  void HidePlayCallingPanels();
+  // At a period's end: the offensive and defensive panels' clock-running labels hidden, red.
+  void HideClockRunningLabels();
+  // Before the overtime question the offence's panel stands on the window.
+  void ShowOffenceFrame();
   // The hurt player of narration line `line` blinks four times (a quarter second hidden, a
   // quarter shown); the injured one walks to his sideline, a step each 50 ms.
   void MarkHurtPlayers(int line);
@@ -542,6 +548,9 @@ class GameWindowView : public HeadlessGameView {
   void SetGameWindowEnabled(World&, bool enabled) override;
   void DisplayWaitPanel(World&) override;  // the internet wait panel
   void ShowCoverPanel(World&, const std::string& caption) override;
+  void HidePlayCallingPanels(World&) override;
+  void PeriodEndedOnScreen(World&) override;
+  void ShowOffenceFrame(World&) override;
   void MarkHurtPlayers(World&, int line) override;
   void HideCoverPanel(World&) override;
   bool CoverPanelShown(World&) override;

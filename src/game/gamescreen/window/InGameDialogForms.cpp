@@ -170,15 +170,14 @@ void CoinTossForm::RECEIVECommand_Click() {
   ChoiceSent();
 }
 
-// Over the internet the kick is asked about as in a game on one machine: the window's Defer
-// button stays shown on the client (and on the host after the client's deferral), so refusing
-// the kick while it is shown left the choosing person no way to kick.
+// Over the internet the kick only beeps while the Defer button shows, but in the window of the
+// machine that chooses once the other has deferred (CoinTossKickRefused).
 void CoinTossForm::KICKCommand_Click() {
-  if (CoinShape.BackColor != kChoiceGreen) {
+  if (CoinShape.BackColor != kChoiceGreen || CoinTossKickRefused(w_, DEFERCommand.Visible)) {
     w_.services.Prompt->Beep();
     return;
   }
-  if (!ConfirmCoinTossKick(w_)) return;
+  if (!ConfirmCoinTossKick(w_, DEFERCommand.Visible)) return;
   ShowSending();
   ApplyCoinTossKick(w_);
   ChoiceSent();
@@ -206,8 +205,9 @@ void CoinTossForm::DEFERCommand_Click() {
   }
   ShowSending();
   CoinTossDeferClick(w_);
-  // A person who lost the toss now makes the first-half choice in the same window.
-  if (Visible) {
+  // A person who lost the toss now makes the first-half choice in the same window; the
+  // client's window, whose choice has gone to the host, stays as it is, waiting.
+  if (Visible && !IsInternetClient(w_)) {
     const int loser = w_.game.TossLoserSide;
     ShowSide(loser, Trim(DialogTeamName(w_, loser)) + " make the 1st half choice.");
   }

@@ -49,6 +49,28 @@ void GameForm::ShowCoverPanel(const std::string& caption) {
   Notify();
 }
 
+void GameForm::HidePlayCallingPanels() {
+  OffenseFrame.Visible = false;
+  DefenseFrame.Visible = false;
+  Defense.DefenseFrame.Visible = false;
+  SpecialTeamsFrame.Visible = false;
+  ClockRunningTimeoutCommand.Visible = false;
+  Notify();
+}
+
+void GameForm::HideClockRunningLabels() {
+  for (Control* label : {&ClockRunningLabel, &Defense.DefenseClockRunningLabel}) {
+    label->Visible = false;
+    label->BackColor = Rgb(255, 0, 0);
+  }
+  Notify();
+}
+
+void GameForm::ShowOffenceFrame() {
+  OffenseFrame.Visible = true;
+  Notify();
+}
+
 void GameForm::HideCoverPanel() {
   if (!HidePicture.Visible) return;
   HidePicture.Visible = false;
@@ -58,6 +80,18 @@ void GameForm::HideCoverPanel() {
 
 void GameWindowView::ShowCoverPanel(World&, const std::string& caption) {
   if (form_ != nullptr) form_->ShowCoverPanel(caption);
+}
+
+void GameWindowView::HidePlayCallingPanels(World&) {
+  if (form_ != nullptr) form_->HidePlayCallingPanels();
+}
+
+void GameWindowView::PeriodEndedOnScreen(World&) {
+  if (form_ != nullptr) form_->HideClockRunningLabels();
+}
+
+void GameWindowView::ShowOffenceFrame(World&) {
+  if (form_ != nullptr) form_->ShowOffenceFrame();
 }
 
 void GameWindowView::HideCoverPanel(World&) {
