@@ -24,6 +24,7 @@
 #include "leaguetools/LeagueResets.h"
 #include "leaguetools/LeagueSwitch.h"
 #include "reference/PlayerCorrections.h"
+#include "support/Cp1252.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -546,7 +547,8 @@ void LeagueModelForm::Command1_Click() {
   }
   // The new folder's name is a bare name of the seasons folder, and the new league never
   // replaces the league it comes from or the data it takes.
-  const std::optional<std::string> inside = BareNameInside(NewText1.Caption, Trim(NewText2.Caption));
+  // The boxes' folders as typed (or as the window put them there), named on disk in UTF-8.
+  const std::optional<std::string> inside = BareNameInside(TextToUtf8(NewText1.Caption), TextToUtf8(Trim(NewText2.Caption)));
   if (!inside) {
     prompt.Tell("The folder name \"" + Trim(NewText2.Caption) +
                     "\" must be a plain name, without \\, /, \"..\" or control characters!",
@@ -554,8 +556,8 @@ void LeagueModelForm::Command1_Click() {
     return;
   }
   Run run{*this, w_};
-  run.Old = WithTrailingSep(ResolveNoCase(OldText.Caption));
-  run.Source = WithTrailingSep(ResolveNoCase(SourceText.Caption));
+  run.Old = WithTrailingSep(ResolveNoCase(TextToUtf8(OldText.Caption)));
+  run.Source = WithTrailingSep(ResolveNoCase(TextToUtf8(SourceText.Caption)));
   run.Target = WithTrailingSep(*inside);
   auto same = [](const std::string& a, const std::string& b) {
     std::error_code ec;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "game/engine/completion/GameEndSteps.h"
+#include "support/Cp1252.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -99,8 +100,9 @@ std::string CoachFileFault(const CoachFile& file) {
 }
 
 std::string CoachFileNameFor(const World& w, int team) {
-  return NamePart(w.league.LeagueFolderName) + " " + NamePart(UCase(w.league.CityNames[team])) + " Coach " +
-         GameDateText(w) + ".coa";
+  // The folder's name is the disk's; the city, league text, is named on disk in UTF-8 too.
+  return NamePart(w.league.LeagueFolderName) + " " + NamePart(Cp1252ToUtf8(UCase(w.league.CityNames[team]))) +
+         " Coach " + GameDateText(w) + ".coa";
 }
 
 }  // namespace tf

@@ -6,6 +6,7 @@
 #include "data/Folders.h"
 #include "exchange/OwnFiles.h"
 #include "model/BoxRecords.h"
+#include "support/Cp1252.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
@@ -97,8 +98,9 @@ std::string WriteGameFile(World& w, long game, const std::string& folder, const 
     film = ReadOwnFile(InLeagueFolder(w, filmName), kMostFilmBytes);
   }
 
-  const std::string name =
-      GameFileName(prefix, w.league.LeagueRules.LeagueName.Raw(), date, head.HeadWeek, title.BoxScoreText.Raw());
+  // The typed prefix and the league's text, named on disk in UTF-8.
+  const std::string name = TextToUtf8(
+      GameFileName(prefix, w.league.LeagueRules.LeagueName.Raw(), date, head.HeadWeek, title.BoxScoreText.Raw()));
   const std::optional<std::string> target = BareNameInside(folder, name);
   if (!target) throw IoError("cannot write \"" + name + "\" into \"" + folder + "\"");
   ReplaceFile(*target, GameFileBytes(std::move(bytes), film));

@@ -50,7 +50,7 @@ std::vector<std::uint8_t> GameFileBytes(std::vector<std::uint8_t> box, const std
 
 // Writes game `game` (its box file "BOX<game>.BOX" of the league folder and the film it
 // names) as an exported game file into `folder`, replacing a file of that name through a
-// temporary file. Returns the file's name. Throws IoError when a file cannot be read or
+// temporary file. Returns the file's name (as the disk names it, in UTF-8). Throws IoError when a file cannot be read or
 // written; nothing is left half-written.
 std::string WriteGameFile(World& w, long game, const std::string& folder, const std::string& prefix,
                           const std::string& date);

@@ -6,6 +6,7 @@
 #include "data/PlayerFiles.h"
 #include "game/loading/LoadTeam.h"
 #include "model/Services.h"
+#include "support/Cp1252.h"
 #include "support/CsvCell.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
@@ -195,7 +196,8 @@ std::string LeagueCsvLine(const World& w, int side, int slot, int statLine, cons
 }
 
 std::string ExportLeagueData(World& w, int team, int statLine, const std::string& fileName) {
-  const std::string name = FitFileName(Trim(fileName) + ".csv");
+  // The name as typed (or the team chosen), named on disk in UTF-8.
+  const std::string name = FitFileName(TextToUtf8(Trim(fileName)) + ".csv");
   std::string text = LeagueCsvHeader() + kLineEnd;
   std::vector<int> teams;
   for (int t = 1; t <= kMaxTeams; ++t)

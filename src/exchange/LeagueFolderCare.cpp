@@ -262,8 +262,8 @@ void CopyDataBaseForm::Form_Activate() {
 void CopyDataBaseForm::Command2_Click() {
   Prompter& prompt = *w_.services.Prompt;
   // The box's text (typed in the text's code page, or the folder the window put there) as the
-  // folder is named on disk.
-  std::string target = TextToUtf8(RTrim(Text1.Caption));
+  // folder is named on disk, or the folder already there under the name's other spelling.
+  std::string target = ResolveNoCase(TextToUtf8(RTrim(Text1.Caption)));
   // A folder the program can make and open as a league: a plain absolute path.
   if (!IsPlainAbsolutePath(WithoutTrailingSep(target)) || WithoutTrailingSep(target).size() < 2) {
     prompt.Tell(target + " cannot be a league folder!", "Invalid Folder!", MsgIcon::Critical);

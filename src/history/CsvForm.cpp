@@ -84,7 +84,7 @@ void CsvForm::SaveCommand_Click() {
   Prompter& prompt = *w.services.Prompt;
   const std::string name = Trim(FileNameText.Caption);
   // Only a bare file name: the file is written inside the folder shown.
-  const auto path = Dir1.Path().empty() || name.empty() ? std::nullopt : BareNameInside(Dir1.Path(), Cp1252ToUtf8(name + ".csv"));
+  const auto path = Dir1.Path().empty() || name.empty() ? std::nullopt : BareNameInside(Dir1.Path(), TextToUtf8(name + ".csv"));
   if (!path) {
     prompt.Tell("Please select a valid file name!", "Please select a valid file name!");
     return;

@@ -9,6 +9,7 @@
 #include "leaguereports/LeagueReports.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHtml.h"
+#include "support/Cp1252.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -207,7 +208,7 @@ void GameRecapsForm::CreateRecapReportCommand_Click() {
   const std::string name = Trim(RecapText.Caption) + FileExtLabel.Caption;
   if (!IsBareName(name)) return failed();
   try {
-    const std::string path = ResolveNoCase(JoinPath(w_.program.LeagueFolder, name));
+    const std::string path = ResolveNoCase(JoinPath(w_.program.LeagueFolder, TextToUtf8(name)));
     if (FileLengthOrZero(path) > 0) {
       // Asked under the normal pointer; Yes goes on under the hourglass.
       const char* question = "Overwrite existing file?";

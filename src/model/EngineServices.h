@@ -62,6 +62,13 @@ class GameView {
   virtual void HideWindow(World& w, EngineWindow window) = 0;
   // The game window refuses input while disabled (pauses that must not be interrupted).
   virtual void SetGameWindowEnabled(World& w, bool enabled) = 0;
+  // The program's pointer over the game window and its dialogs: the hourglass while a play is
+  // shown or a dialog waits out its pause, the normal pointer again afterwards. Headless there
+  // is no pointer.
+  virtual void ShowHourglass(World&, bool /*on*/) {}
+  // The spectator panel's "Pause" button, taken away while a play is shown and given back for
+  // the pause after it.
+  virtual void SetSpectatorPauseEnabled(World&, bool /*enabled*/) {}
   // The scheduled-games window's Now Playing panel.
   virtual void RefreshNowPlaying(World& w) = 0;
   // A hidden game stops on a highlight: the scheduled-games window shows the pause (with a

@@ -86,14 +86,18 @@ class PrintOut {
     std::string PdfPath;   // with no printer installed: the PDF file it went to instead
     std::string Error;     // why nothing came out, for the user ("" when something did)
   };
-  // `pdfPath`: where the document goes as a PDF when the machine has no printer.
+  // `pdfPath`: where the document goes as a PDF when the machine has no printer. Each
+  // document starts in portrait.
   virtual void BeginDoc(const std::string& pdfPath) = 0;
   virtual void SetFontName(const std::string& name) = 0;
   virtual void SetFontSize(double points) = 0;
   virtual void SetFontBold(bool bold) = 0;
   virtual void SetFontUnderline(bool underline) = 0;
-  // Prints one line (Windows-1252 text) and moves below it; "" prints an empty line.
+  // Prints one line (Windows-1252 text) and moves below it; "" prints an empty line. Lines
+  // go down the printable area of the printer's paper, in the orientation set before the first.
   virtual void PrintLine(const std::string& text) = 0;
+  // The width in twips that printed lines have across the paper in the current orientation.
+  virtual double LineWidth() = 0;
   virtual Result EndDoc() = 0;
 
   // ---- Page operations ----
@@ -127,7 +131,8 @@ class PrintOut {
 // Prints nothing; keeps each line with the font it was printed in, and counts the documents.
 // The page operations are kept too, in order over every document (`Ops`), measured as a
 // fixed-pitch face: a character 12 twips wide and a line 24 twips high per point of the font's
-// size, on a letter sheet of 12240 x 15840 twips (turned for landscape).
+// size, on a letter sheet of 12240 x 15840 twips (turned for landscape) that lines print
+// across from edge to edge.
 class RecordingPrintOut : public PrintOut {
  public:
   struct Line {
@@ -137,11 +142,13 @@ class RecordingPrintOut : public PrintOut {
     bool Bold = false;
     bool Underline = false;
     bool Italic = false;
+    PageOrientation Orientation = PageOrientation::Portrait;  // the sheet's
   };
   void BeginDoc(const std::string& pdfPath) override {
     Lines.clear();
     PdfPath = pdfPath;
     PdfPaths.push_back(pdfPath);
+    orientation_ = PageOrientation::Portrait;
   }
   void SetFontName(const std::string& name) override { font_.FontName = name; }
   void SetFontSize(double points) override { font_.FontSize = points; }
@@ -150,8 +157,10 @@ class RecordingPrintOut : public PrintOut {
   void PrintLine(const std::string& text) override {
     Line line = font_;
     line.Text = text;
+    line.Orientation = orientation_;
     Lines.push_back(std::move(line));
   }
+  double LineWidth() override { return PageWidth(); }
   Result EndDoc() override {
     ++Documents;
     PageOp op;

@@ -38,6 +38,7 @@ void QtPrintOut::BeginDoc(const std::string& pdfPath) {
   doc_->pdfPath = pdfPath;
   doc_->toPdf = !printerInstalled_();
   doc_->printer.setDocName(QStringLiteral("Report"));
+  orientation_ = PageOrientation::Portrait;
   if (doc_->toPdf) {
     doc_->printer.setOutputFormat(QPrinter::PdfFormat);
     doc_->printer.setOutputFileName(QString::fromStdString(pdfPath));
@@ -55,6 +56,8 @@ bool QtPrintOut::Start(bool wholeSheet) {
                                             orientation_ == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                        : QPageLayout::Portrait,
                                             QMarginsF(0, 0, 0, 0)));
+  } else {
+    doc_->printer.setPageOrientation(LineOrientation());
   }
   doc_->failed = !doc_->painter.begin(&doc_->printer);
   if (!doc_->failed) pages_ = 1;
@@ -76,6 +79,17 @@ void QtPrintOut::PrintLine(const std::string& text) {
   }
   d.painter.drawText(QPointF(0, d.y + metrics.ascent()), QString::fromStdString(Cp1252ToUtf8(text)));
   d.y += height;
+}
+
+QPageLayout::Orientation QtPrintOut::LineOrientation() const {
+  return orientation_ == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+double QtPrintOut::LineWidth() {
+  if (!doc_) BeginDoc({});
+  QPageLayout layout = doc_->printer.pageLayout();
+  layout.setOrientation(LineOrientation());
+  return layout.paintRect(QPageLayout::Point).width() * 20;  // 20 twips a point
 }
 
 QFont QtPrintOut::CurrentFont() const {

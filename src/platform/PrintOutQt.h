@@ -1,7 +1,8 @@
 #pragma once
 // The printer over QPrinter. Lines go down the page in the font set before each; a line that
-// would pass the page's foot starts a new page. A machine with no printer installed prints to
-// a PDF file instead, at the path the document was begun with.
+// would pass the page's foot starts a new page. They print on the printer's own paper and
+// margins, in the orientation set before the first line. A machine with no printer installed
+// prints to a PDF file instead, at the path the document was begun with.
 //
 // A document whose first print is a page operation (text or picture by position) is laid out
 // on the whole sheet: a letter page with no margins, in the orientation set, with twips from
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include <QFont>
+#include <QPageLayout>
 
 #include "model/Services.h"
 
@@ -29,6 +31,7 @@ class QtPrintOut final : public PrintOut {
   void SetFontBold(bool bold) override { bold_ = bold; }
   void SetFontUnderline(bool underline) override { underline_ = underline; }
   void PrintLine(const std::string& text) override;
+  double LineWidth() override;
   Result EndDoc() override;
 
   void SetOrientation(PageOrientation orientation) override { orientation_ = orientation; }
@@ -53,6 +56,7 @@ class QtPrintOut final : public PrintOut {
   // Starts the document's painting; a sheet laid out by position takes the whole letter page.
   bool Start(bool wholeSheet = false);
   QFont CurrentFont() const;
+  QPageLayout::Orientation LineOrientation() const;
   double DeviceUnitsPerTwip();
   std::function<bool()> printerInstalled_;
   std::unique_ptr<Document> doc_;

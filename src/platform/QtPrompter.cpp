@@ -1,6 +1,7 @@
 #include "platform/QtPrompter.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 
 #include "platform/QtText.h"

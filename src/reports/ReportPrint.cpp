@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "data/Folders.h"
+#include "model/Services.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportViewer.h"
 #include "support/Numbers.h"
@@ -116,12 +118,10 @@ void PrintFooter(PrintOut& out, const std::string& footer) {
   out.SetFontBold(false);
 }
 
-}  // namespace
-
-void PrintStatReport(World& w) {
+// The report's lines with the fonts the kind's rules give them, laid out before any is printed
+// so that the page can be chosen for the widest.
+void LayOutReport(World& w, PrintOut& out) {
   ReportState& r = w.report;
-  PrintOut& out = *w.services.Printer;
-  out.BeginDoc(InLeagueFolder(w, kReportPdfFileName));
   out.SetFontSize(kPrintFontSize);
   out.SetFontName(kReportRowFont);
   if (!r.ReportHeaderText.empty()) {
@@ -154,6 +154,61 @@ void PrintStatReport(World& w) {
     out.SetFontBold(false);
     out.SetFontUnderline(false);
   }
+}
+
+// The paper for lines whose widest is `widest` twips across at their own sizes: portrait when
+// it fits there, else landscape, at their own sizes when it fits there, else every size scaled
+// by `Scale`, which brings the body size down to the tenth of a point that fits.
+struct PrintFit {
+  PageOrientation Orientation = PageOrientation::Portrait;
+  double Scale = 1;
+};
+
+PrintFit FitToPaper(double widest, double portraitWidth, double landscapeWidth) {
+  if (widest <= portraitWidth) return {PageOrientation::Portrait, 1};
+  if (widest <= landscapeWidth) return {PageOrientation::Landscape, 1};
+  // The body size that fits, to a tenth of a point below (the small step keeps a size that
+  // fits exactly from falling a tenth for the rounding of the division).
+  const double size = Int(kPrintFontSize * landscapeWidth / widest * 10 + 1e-9) / 10;
+  return {PageOrientation::Landscape, size / kPrintFontSize};
+}
+
+// Prints the lines with their fonts on the paper that their widest fits, as the printer
+// measures them.
+void PrintLinesFitted(PrintOut& out, const std::vector<RecordingPrintOut::Line>& lines) {
+  double widest = 0;
+  for (const RecordingPrintOut::Line& line : lines) {
+    out.SetFontName(line.FontName);
+    out.SetFontSize(line.FontSize);
+    out.SetFontBold(line.Bold);
+    out.SetFontUnderline(line.Underline);
+    widest = std::max(widest, out.TextWidth(RTrim(line.Text)));
+  }
+  out.SetOrientation(PageOrientation::Portrait);
+  const double portrait = out.LineWidth();
+  out.SetOrientation(PageOrientation::Landscape);
+  const double landscape = out.LineWidth();
+  const PrintFit fit = FitToPaper(widest, portrait, landscape);
+  out.SetOrientation(fit.Orientation);
+  for (const RecordingPrintOut::Line& line : lines) {
+    out.SetFontName(line.FontName);
+    out.SetFontSize(line.FontSize * fit.Scale);
+    out.SetFontBold(line.Bold);
+    out.SetFontUnderline(line.Underline);
+    out.PrintLine(line.Text);
+  }
+  out.SetFontBold(false);
+  out.SetFontUnderline(false);
+}
+
+}  // namespace
+
+void PrintStatReport(World& w) {
+  PrintOut& out = *w.services.Printer;
+  RecordingPrintOut laid;
+  LayOutReport(w, laid);
+  out.BeginDoc(InLeagueFolder(w, kReportPdfFileName));
+  PrintLinesFitted(out, laid.Lines);
   const PrintOut::Result result = out.EndDoc();
   if (!result.PdfPath.empty()) {
     w.services.Prompt->Tell("No printer is installed, so the report was saved as a PDF file:\n" + result.PdfPath,

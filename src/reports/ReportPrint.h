@@ -12,7 +12,9 @@ inline constexpr const char* kReportPdfFileName = "TEMPKVX.pdf";
 inline constexpr double kPrintFontSize = 10;
 inline constexpr double kPrintTitleSize = 14;
 
-// Prints ReportLines through w.services.Printer. Kind markers change ReportKind as they pass,
+// Prints ReportLines through w.services.Printer, in portrait when the widest printed line fits
+// across the paper, else in landscape, and at the size that fits it when it does not fit there
+// either (every size scaled alike, the body to a tenth of a point). Kind markers change ReportKind as they pass,
 // and a box score's quarter headings lose their leading blanks in ReportLines.
 void PrintStatReport(World& w);
 

@@ -271,9 +271,16 @@ void ScheduleMenuForm::TeamSchedule() {
   }
 }
 
+void ScheduleMenuForm::SetBusy(bool on) {
+  BusyPointer = on;
+  if (Busy) Busy(on);
+}
+
 void ScheduleMenuForm::GENERATECommand_Click() {
+  SetBusy(true);
   const ScheduleRunResult result = Schedule2002(w_, *Scheduler, WeekText, GameText, DivisionText);
   DisplaySked();
+  SetBusy(false);
   w_.services.Prompt->Tell(ScheduleRunMessage(result), kScheduleRunTitle);
 }
 

@@ -8,6 +8,7 @@
 // The window is modal and hidden, never unloaded, so a form lives as long as the program;
 // activation rebuilds the lists and the week grid each time.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,8 +103,14 @@ class ScheduleMenuForm {
   std::unique_ptr<SchedulerState> Scheduler = std::make_unique<SchedulerState>();
 
   bool Visible = true;
+  // The hourglass while the computer scheduler runs: its attempts do not yield, so the skin's
+  // `Busy` sets the program's pointer at once; the count's box is answered under the normal
+  // pointer.
+  bool BusyPointer = false;
+  std::function<void(bool)> Busy;
 
  private:
+  void SetBusy(bool on);
   int ListTeam(int index) const;
   bool ConfirmSecondGameInWeek(int team);
   void SetAllCoaches(const char* coach);

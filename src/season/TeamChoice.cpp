@@ -128,9 +128,15 @@ void TeamChoiceForm::ClearRoster(int side) {
   s.RosterForeColor = kBlack;
 }
 
+void TeamChoiceForm::SetBusy(bool on) {
+  BusyPointer = on;
+  if (Busy) Busy(on);
+}
+
 void TeamChoiceForm::TeamDir_Change(int side) {
   World& w = w_;
   SideView& s = Sides[side];
+  SetBusy(true);
   ClearRoster(side);
   s.LabelCaption = side == 1 ? "Visiting Team" : "Home Team";
   s.LabelForeColor = kWhite;
@@ -143,11 +149,13 @@ void TeamChoiceForm::TeamDir_Change(int side) {
     ReadAllCityNames(w, s.FolderTeamNames);
   } catch (...) {
     w.program.LeagueFolder = saved;
+    SetBusy(false);
     throw;
   }
   w.program.LeagueFolder = saved;
   for (int team = 1; team <= kMaxTeams; ++team) s.FolderTeamNames[team] = Trim(s.FolderTeamNames[team]);
   FillTeamList(side, s.FolderTeamNames);
+  SetBusy(false);
 }
 
 void TeamChoiceForm::TeamList_Click(int side, int index) {

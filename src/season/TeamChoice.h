@@ -4,6 +4,7 @@
 // together; a league game keeps the visitors' folder covered by the "League Game" picture),
 // and "&Play", which loads both teams, runs the pre-game window and starts the game.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,14 @@ class TeamChoiceForm {
   int ChosenVisitingTeam = 0;
   int ChosenHomeTeam = 0;
   std::string CrossFolderGame = "N";
+  // The hourglass while a side's folder is read (it does not yield: the skin's `Busy` sets the
+  // program's pointer at once); the normal pointer again when the list is filled, or when the
+  // reading failed.
+  bool BusyPointer = false;
+  std::function<void(bool)> Busy;
 
  private:
+  void SetBusy(bool on);
   void FillTeamList(int side, const Arr<std::string, 1, kTransferSlot>& names);
   void ClearRoster(int side);
   void PrintRoster(int side);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "support/Cp1252.h"
 #include "support/FileOps.h"
 
 namespace tf {
@@ -27,6 +28,15 @@ std::string FoldedAscii(std::string_view s) {
   std::string r(s);
   for (char& c : r) c = LowerAscii(c);
   return r;
+}
+
+// The key a name is looked up by: its ASCII letters in one case, and the name read as the
+// program's text shows it (TextToUtf8), so that a name typed in UTF-8 finds the file or folder
+// that earlier versions named in Windows-1252 and the other way round.
+std::string FoldedName(std::string_view s) {
+  const bool ascii = std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return FoldedAscii(s);
+  return FoldedAscii(TextToUtf8(s));
 }
 
 // Whether a component of path is "." or "..", or (with emptyCounts) empty between two separators.
@@ -91,7 +101,7 @@ std::string ListingKey(std::string_view folder) {
 }
 
 void AddEntry(FolderListing& listing, std::string_view name) {
-  auto [it, added] = listing.ByFoldedName.try_emplace(FoldedAscii(name), name);
+  auto [it, added] = listing.ByFoldedName.try_emplace(FoldedName(name), name);
   // The first match in name order, for a stable result.
   if (!added && name < it->second) it->second = std::string(name);
 }
@@ -133,7 +143,7 @@ std::optional<std::string> FindNoCase(const std::string& folder, const std::stri
     }
     l.Listed = std::move(now);
   }
-  const auto found = it->second.ByFoldedName.find(FoldedAscii(name));
+  const auto found = it->second.ByFoldedName.find(FoldedName(name));
   if (found == it->second.ByFoldedName.end()) return std::nullopt;
   return found->second;
 }
@@ -183,7 +193,7 @@ void OwnFolderChange::Finish() {
     const auto [wasThere, isThere] = state;
     if (isThere && !wasThere) AddEntry(l, name);
     if (wasThere && !isThere) {
-      const auto kept = l.ByFoldedName.find(FoldedAscii(name));
+      const auto kept = l.ByFoldedName.find(FoldedName(name));
       // The listing keeps one spelling of a name: when that one went, whether another is there
       // is not known.
       if (kept != l.ByFoldedName.end() && kept->second == name) {

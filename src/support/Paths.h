@@ -6,6 +6,9 @@
 // Leagues may come from a system whose file names ignore letter case, so every lookup
 // matches each path component without regard to ASCII case and reuses the spelling that
 // already exists on disk; a component that does not exist keeps the spelling it was given.
+// A name typed with letters outside ASCII is named on disk in UTF-8, where earlier versions
+// named it in Windows-1252: a lookup matches either spelling of it with the other (the
+// program's text read as TextToUtf8 reads it), so what those versions made is still found.
 
 #include <chrono>
 #include <cstdint>

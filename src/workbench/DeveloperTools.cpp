@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devtools/HiddenTools.h"
+#include "support/Cp1252.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "workbench/Catalog.h"
@@ -218,7 +219,8 @@ void DeveloperToolsForm::SaveFoldersCommand_Click() {
   WorkbenchFolders changed = Folders;
   const auto& specs = WorkbenchFolderSpecs();
   for (std::size_t i = 0; i < specs.size(); ++i) {
-    if (!changed.Set(specs[i].Folder, FolderText[i].Caption)) {
+    // A box's folder as typed (or as the window put it there), as the disk names it.
+    if (!changed.Set(specs[i].Folder, TextToUtf8(FolderText[i].Caption))) {
       w_.services.Prompt->Tell(std::string(specs[i].Label) + " must be a full folder path.", "Folders",
                                MsgIcon::Exclamation);
       return;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -171,6 +172,21 @@ void SelfTestDrive::MenusBeside(QWidget& window, const std::string& name) {
   const bool whole = ClearOfMenus(window, window.frameGeometry()) == window.frameGeometry();
   std::printf("menus beside %s: %s\n", name.c_str(), whole ? "whole" : "cut");
   std::fflush(stdout);
+}
+
+void SelfTestDrive::Type(QWidget* box, const QString& text, bool replacing) {
+  if (replacing) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(box, &press);
+    QCoreApplication::sendEvent(box, &release);
+  }
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(box, &press);
+    QCoreApplication::sendEvent(box, &release);
+  }
 }
 
 void SelfTestDrive::Click(QWidget* widget) { ClickAt(widget, QPoint(widget->width() / 2, widget->height() / 2)); }

@@ -95,6 +95,9 @@ class SelfTestDrive final : public QObject {
   static void ClickAt(QWidget* widget, QPoint at);
   // A person's double click at a point of the widget.
   static void DoubleClickAt(QWidget* widget, QPoint at);
+  // Types the text into a box as a person's keys do, after the box's text (`replacing`: its whole
+  // text chosen with Ctrl+A first, so the keys replace it).
+  static void Type(QWidget* box, const QString& text, bool replacing = false);
   // The action of a window's menu bar with this text (the access key's '&' ignored).
   static QAction* MenuAction(QWidget& window, const QString& text);
   // Closes a window as its close box does.

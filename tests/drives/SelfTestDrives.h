@@ -58,6 +58,12 @@ struct World;
 void AddWindowsDrive(SelfTestDrive& drive);
 // The leaders' and team reports' windows, a part of the windows drive.
 void AddLeaderWindows(SelfTestDrive& drive);
+// The report the viewer shows, pictured and printed with File > Print (with no printer: the
+// league folder's PDF, kept beside the pictures as <picture>.pdf), its pages and first page's
+// size in points printed ("printed <picture>: ..."), and the viewer closed.
+void AddPrintShownReportSteps(SelfTestDrive& drive, const std::string& picture);
+// The team comparison's report printed (the reports drive, after its week's games).
+void AddTeamCompareReportSteps(SelfTestDrive& drive);
 void AddRosterDrive(SelfTestDrive& drive);
 void AddCoachDrive(SelfTestDrive& drive);
 void AddResumeDrive(SelfTestDrive& drive);

@@ -20,6 +20,7 @@
 #include <QStyleOptionComboBox>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "drives/SelfTestDrive.h"
@@ -243,12 +244,29 @@ void AddExchangeDrive(SelfTestDrive& drive) {
   AddReinstallSteps(drive);
   // The other exchange windows, each looked at and left.
   drive.Then("menu Export > League Data", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("ExportSubMenu(3)"); });
+  // The complete league, under a name typed with accents over the one the list put in the box.
   drive.Shown<ExportLeagueDataDialog>("ExportLeagueData", [&drive](ExportLeagueDataDialog& data) {
     SelfTestDrive::ClickAt(data.Teams()->viewport(), data.Teams()->visualItemRect(data.Teams()->item(0)).center());
     drive.Picture(data, "ExportLeagueData-complete-league");
+    SelfTestDrive::Type(data.FileName(), QString::fromUtf8("Roster \u00F1 \u00E9t\u00E9"), true);
+    drive.Picture(data, "ExportLeagueData-accented-name");
+    std::printf("league data file name box: %s\n", data.FileName()->text().toStdString().c_str());
     SelfTestDrive::ClickButton(data, QStringLiteral("Export"));
   });
-  drive.Then("league data exported", SelfTestDrive::NoModal, [] {});
+  // The files the export left in the league folder, each name's bytes in hexadecimal.
+  drive.Then("league data exported", SelfTestDrive::NoModal, [&drive] {
+    for (const std::string& name : ListFolder(drive.Game().program.LeagueFolder)) {
+      if (!name.ends_with(".csv")) continue;
+      std::string hex;
+      for (const char c : name) {
+        char byte[4];
+        std::snprintf(byte, sizeof byte, "%02x ", static_cast<unsigned char>(c));
+        hex += byte;
+      }
+      std::printf("league data file: %s (%zu bytes) name bytes: %s\n", name.c_str(),
+                  static_cast<std::size_t>(FileLengthOrZero(drive.Game().program.LeagueFolder + name)), hex.c_str());
+    }
+  });
   LookAt<BackupLeagueDialog>(drive, "BACKUPLEAGUE", "BackupLeague", QStringLiteral("Cancel"));
   LookAt<DeleteLeagueFoldersDialog>(drive, "DeleteLeagueFoldersMenu", "DeleteLeagueFolders", QStringLiteral("Exit"));
   LookAt<ImportTeamLooksDialog>(drive, "ImportSubMenu(3)", "ImportTeamLooks", QStringLiteral("Cancel"));

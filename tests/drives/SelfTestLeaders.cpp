@@ -1,16 +1,26 @@
-// The windows drive's leaders and team windows: the leader boards tab by tab, the team reports
-// on their first pages, the team comparison and the awards with their report, each opened from
-// its main-window menu item as a person opens it, pictured and closed; the team reports also
-// on the replayed season's penalty list.
+// The windows drive's leaders and team windows: the leader boards tab by tab and their report of
+// every category printed, the team reports on their first pages, the team comparison and the
+// awards with their report, each opened from its main-window menu item as a person opens it,
+// pictured and closed; the team reports also on the replayed season's penalty list. The team
+// comparison's report printed, for the reports drive once its games are played.
 
+#include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "drives/SelfTestDrive.h"
 #include "drives/SelfTestDrives.h"
 #include "model/World.h"
+#include "reports/ReportPrint.h"
+#include "support/RecordIO.h"
 #include "ui/leaders/LeaderBoardsWindow.h"
 #include "ui/leaders/ValidAwardsWindow.h"
 #include "ui/reports/StatReportWindow.h"
@@ -56,6 +66,40 @@ void CloseWith(SelfTestDrive& drive, const QString& button) {
 
 }  // namespace
 
+void AddPrintShownReportSteps(SelfTestDrive& drive, const std::string& picture) {
+  drive.Shown<StatReportWindow>(picture, [](StatReportWindow& viewer) {
+    if (QAction* print = viewer.Action(QStringLiteral("Print"))) print->trigger();
+  });
+  // Once the message that names the PDF is answered, the viewer is the active window again.
+  drive.Then("printed " + picture, [] { return qobject_cast<StatReportWindow*>(QApplication::activeModalWidget()) != nullptr; },
+             [&drive, picture] {
+               const std::string pdf = drive.Game().program.LeagueFolder + kReportPdfFileName;
+               std::string text;
+               try {
+                 const std::vector<std::uint8_t> bytes = ReadWholeFile(pdf);
+                 text.assign(bytes.begin(), bytes.end());
+                 ReplaceFile(drive.Folder() + "/" + picture + ".pdf", bytes);
+               } catch (const std::exception&) {
+               }
+               int pages = 0;
+               for (std::size_t at = text.find("/Type /Page\n"); at != std::string::npos; at = text.find("/Type /Page\n", at + 1))
+                 ++pages;
+               const std::size_t box = text.find("/MediaBox [");
+               const std::string size = box == std::string::npos ? "none" : text.substr(box + 11, text.find(']', box) - box - 11);
+               std::printf("printed %s: %d page(s) of %s points\n", picture.c_str(), pages, size.c_str());
+               SelfTestDrive::CloseBox(*SelfTestDrive::Showing<StatReportWindow>());
+             });
+}
+
+void AddTeamCompareReportSteps(SelfTestDrive& drive) {
+  drive.Then("menu TEAMCOMPARE", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("TEAMCOMPARE"); });
+  drive.Shown<TeamCompareDialog>("TeamCompare-after-games", [](TeamCompareDialog& window) {
+    SelfTestDrive::ClickButton(window, QStringLiteral("View/Print Report"));
+  });
+  AddPrintShownReportSteps(drive, "TeamCompareReport");
+  CloseWith<TeamCompareDialog>(drive, QStringLiteral("Exit"));
+}
+
 void AddLeaderWindows(SelfTestDrive& drive) {
   // The leader boards from the player reports' "Leaders" item.
   drive.Then("menu PlayerReportsSubMenu(14)", SelfTestDrive::NoModal,
@@ -63,6 +107,13 @@ void AddLeaderWindows(SelfTestDrive& drive) {
   drive.Shown<LeaderBoardsDialog>("LeaderBoards-Snapshot");
   const char* tabs[] = {"Passing", "Rushing", "Receiving", "Defense", "Returns", "KickPunt", "Scoring", "Misc", "MVP"};
   for (int tab = 1; tab <= 9; ++tab) TabPicture<LeaderBoardsDialog>(drive, tab, std::string("LeaderBoards-") + tabs[tab - 1]);
+  // Every category in one report, viewed and printed: its lines are wider than a portrait page.
+  drive.Then("leader boards report", [] { return SelfTestDrive::Showing<LeaderBoardsDialog>() != nullptr; }, [] {
+    LeaderBoardsDialog* window = SelfTestDrive::Showing<LeaderBoardsDialog>();
+    SelfTestDrive::ClickButton(*window, QStringLiteral("Select All Categories"));
+    SelfTestDrive::ClickButton(*window, QStringLiteral("Build/View Report"));
+  });
+  AddPrintShownReportSteps(drive, "LeaderBoardsReport");
   CloseWith<LeaderBoardsDialog>(drive, QStringLiteral("Exit"));
 
   // The team reports from "Team Statistics": the players' picture, the team sheet, a roster.

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -21,16 +20,6 @@ namespace tf {
 
 namespace {
 
-// Types the text into a box as a person's keys do.
-void Type(QLineEdit* box, const QString& text) {
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(box, &press);
-    QCoreApplication::sendEvent(box, &release);
-  }
-}
-
 void ClickRow(QListWidget* list, int row) {
   SelfTestDrive::ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center());
 }
@@ -46,7 +35,7 @@ void AddPlayerWindowsSteps(SelfTestDrive& drive) {
   // The search for the league's quarterbacks.
   drive.Then("menu PLAYERSEARCH", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("PLAYERSEARCH"); });
   drive.Shown<PlayerSearchDialog>("PlayerSearch-opened", [](PlayerSearchDialog& search) {
-    Type(search.OffenseBox(), QStringLiteral("QB"));
+    SelfTestDrive::Type(search.OffenseBox(), QStringLiteral("QB"));
     SelfTestDrive::Click(search.SearchButton());
   });
   drive.Then("player search: found", [] { return ModalIs<PlayerSearchDialog>(); }, [&drive] {

@@ -5,7 +5,7 @@
 // report from Reports > League, the record book with a header line, the power rankings,
 // head-to-head results, current injuries and salary cap; the quick league report built; the
 // week's report from the week list; a box search for 100 rushing yards; the game recaps window;
-// and the league web site built from Internet > Create Website with every page, its home page
+// the team comparison's report printed; and the league web site built from Internet > Create Website with every page, its home page
 // and its offence rankings then opened in a page viewer and pictured.
 
 #include <QAction>
@@ -274,6 +274,8 @@ void AddReportsDrive(SelfTestDrive& drive) {
 
   Menu(drive, "GameRecapsMenu");
   drive.Shown<GameRecapsDialog>("GameRecaps", [](GameRecapsDialog& d) { SelfTestDrive::ClickButton(d, QStringLiteral("Exit")); });
+  // The team comparison of the week's games, printed: its lines are wider than a portrait page.
+  AddTeamCompareReportSteps(drive);
 
   // The web site: every page, the last ten boxes and the schedule from week 1, then its home
   // page and its offence rankings (the leaders page has no head end, as the site writes it, which

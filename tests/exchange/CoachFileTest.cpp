@@ -117,8 +117,9 @@ TEST(CoachFile, NameIsLeagueCityInCapitalsAndDate) {
       {"League1", "Alba", "03-12-2024", "League1 ALBA Coach 03-12-2024.coa"},
       // A separator or control character never reaches the file name.
       {"A/B", "St\\Louis:\t", "01-02-2025", "A-B ST-LOUIS-- Coach 01-02-2025.coa"},
-      // The city in capitals whole, in the league file's code page as the format names the file.
-      {"Premi\xC3\xA8re", "M\xFCnchen \xFF", "01-02-2025", "Premi\xC3\xA8re M\xDCNCHEN \x9F Coach 01-02-2025.coa"},
+      // The city in capitals whole (league text, upper-cased in its code page: "ÿ" to "Ÿ"),
+      // named on disk in UTF-8 as the folder's name is.
+      {"Premi\xC3\xA8re", "M\xFCnchen \xFF", "01-02-2025", "Premi\xC3\xA8re M\xC3\x9CNCHEN \xC5\xB8 Coach 01-02-2025.coa"},
   };
   CoachWorld f;
   for (const Case& c : cases) {

@@ -128,6 +128,25 @@ TEST_F(CsvDialog, SavesInTheLeagueFolderThroughItsNameBox) {
   EXPECT_EQ(form.FileNameText.Caption, "players");
 }
 
+// A name taken from the file list is the disk's (UTF-8): saving under it replaces that file.
+TEST_F(CsvDialog, ANameFromTheFileListSavesOverThatFile) {
+  const std::string name = "R\xC3\xA9sum\xC3\xA9.csv";  // Résumé.csv
+  ReplaceFile(Folder() + name, std::string_view("kept"));
+  form.Form_Activate();
+  const auto at = std::find(form.File1.Items.begin(), form.File1.Items.end(), name);
+  ASSERT_NE(at, form.File1.Items.end());
+  form.File1_Click(static_cast<int>(at - form.File1.Items.begin()));
+  w.Prompter.Expect(MsgYes);
+  form.SaveCommand_Click();
+  ASSERT_EQ(w.Prompter.Shown().size(), 1u);
+  EXPECT_EQ(w.Prompter.Shown()[0].Text, Folder() + name + " Already Exists. Overwrite?");
+  std::vector<std::string> csv;
+  for (const std::string& entry : ListFolder(Folder()))
+    if (entry.ends_with(".csv")) csv.push_back(entry);
+  EXPECT_EQ(csv, std::vector<std::string>{name});
+  EXPECT_EQ(FileLengthOrZero(Folder() + name), 32u);
+}
+
 TEST_F(CsvDialog, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
   ReplaceFile(Folder() + "old.csv", std::string_view("kept"));
   form.FileNameText.Caption = "old";

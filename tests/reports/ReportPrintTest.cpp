@@ -112,6 +112,44 @@ TEST(ReportPrint, KindMarkersCloseSectionsWithTheFooter) {
   EXPECT_EQ(rw.w.report.ReportKind, ".END");
 }
 
+// A report whose widest line does not fit across the paper prints in landscape, and when it
+// does not fit there either, every line at the size that fits it (to a tenth of a point below),
+// titles keeping their proportion. Trailing blanks take no room. The recording printer's lines
+// are 102 characters of 10 points across in portrait and 132 in landscape.
+TEST(ReportPrint, TheWidestLineChoosesLandscapeOrTheSizeThatFits) {
+  struct Case {
+    const char* name;
+    std::size_t titleLength;  // the 14-point title of a "SCHEDULE" report
+    std::size_t rowLength;    // its 10-point rows
+    PageOrientation orientation;
+    double rowSize;
+    double titleSize;
+  };
+  const Case cases[] = {
+      {"rows that fill portrait", 20, 102, PageOrientation::Portrait, 10, 14},
+      {"one character more", 20, 103, PageOrientation::Landscape, 10, 14},
+      {"rows that fill landscape", 20, 132, PageOrientation::Landscape, 10, 14},
+      {"past landscape: 9.92 points", 20, 133, PageOrientation::Landscape, 9.9, 13.86},
+      {"twice portrait: 6.47 points", 20, 204, PageOrientation::Landscape, 6.4, 8.96},
+      {"a title wider than portrait", 73, 60, PageOrientation::Landscape, 10, 14},
+      {"a title wider than landscape", 100, 60, PageOrientation::Landscape, 9.4, 13.16},
+  };
+  for (const Case& c : cases) {
+    ReportWorld rw;
+    rw.w.report.ReportKind = "SCHEDULE";
+    rw.w.report.ReportLines = {std::string(c.titleLength, 'T'), std::string(c.rowLength, 'r'),
+                               std::string(60, 's') + std::string(80, ' ')};
+    PrintStatReport(rw.w);
+    const auto& lines = rw.w.services.HeadlessPrinter.Lines;
+    ASSERT_EQ(lines.size(), 4u) << c.name;
+    for (const RecordingPrintOut::Line& line : lines) EXPECT_EQ(line.Orientation, c.orientation) << c.name;
+    EXPECT_NEAR(lines[0].FontSize, c.titleSize, 1e-9) << c.name;
+    EXPECT_TRUE(lines[0].Bold) << c.name;
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_NEAR(lines[i].FontSize, c.rowSize, 1e-9) << c.name << " " << i;
+    EXPECT_EQ(lines[1].Text, std::string(c.rowLength, 'r')) << c.name;
+  }
+}
+
 // With no printer the document goes to a PDF in the league folder, and the user is told where;
 // a printout that fails says why.
 TEST(ReportPrint, NoPrinterSaysWhereThePdfIs) {

@@ -202,6 +202,37 @@ TEST(ScheduleRun, GamesBeyondTheWeeksAreReportedMissing) {
   EXPECT_EQ(ScheduleGameFile(*w, RecordFile::Mode::Read).RecordCount(), 102);
 }
 
+// The run shows the hourglass from before its first attempt (the random draws of the fill are
+// made under it), and the count's box is answered under the normal pointer.
+TEST(ScheduleRun, TheHourglassStandsUntilTheCountIsTold) {
+  ScheduleWorld w(Named(Range(49, 60)));
+  ScheduleMenuForm form(*w);
+  form.WeekText = "17";
+  form.GameText = "22";
+  form.DivisionText = "2";
+  std::vector<std::string> seen;
+  form.Busy = [&](bool on) {
+    seen.push_back(std::string(on ? "hourglass" : "normal") + " after " + std::to_string(w->league.SkedGameCount) + " games");
+  };
+  class Watching final : public Prompter {
+   public:
+    explicit Watching(const ScheduleMenuForm& f, std::vector<std::string>& seen) : f_(f), seen_(seen) {}
+    int Ask(const std::string& text, const std::string&, MsgButtons, MsgIcon) override {
+      seen_.push_back(text + (f_.BusyPointer ? " under the hourglass" : " under the normal pointer"));
+      return MsgOk;
+    }
+
+   private:
+    const ScheduleMenuForm& f_;
+    std::vector<std::string>& seen_;
+  } watching(form, seen);
+  w->services.Prompt = &watching;
+  form.GENERATECommand_Click();
+  EXPECT_EQ(seen, (std::vector<std::string>{"hourglass after 0 games", "normal after 132 games",
+                                            "Schedule is missing 30 Games under the normal pointer"}));
+  EXPECT_FALSE(form.BusyPointer);
+}
+
 // Three teams cannot play 1.5 games: every attempt runs and the half game shows as 0.
 TEST(ScheduleRun, AnOddTotalRunsEveryAttempt) {
   ScheduleWorld w(Named({1, 9, 17}));

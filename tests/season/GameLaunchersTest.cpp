@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/settings/GameSetup.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "fixtures/TempFolder.h"
 #include "PreGameAnswers.h"
 #include "season/Brackets.h"
 #include "season/GameLaunchers.h"
@@ -187,6 +189,40 @@ TEST_F(Launchers, TheTeamChoiceTakesItsShareOfTheScreen) {
     EXPECT_NEAR(form.Width, c.formWidth, 1e-6) << c.width;
     EXPECT_NEAR(form.Height, c.formHeight, 1e-6) << c.width;
   }
+}
+
+// A side's folder is read under the hourglass: it stands from before the side's list is
+// emptied until the folder's teams fill it again, and comes down when the folder cannot be read.
+TEST_F(Launchers, ASidesFolderIsReadUnderTheHourglass) {
+  SetLaunchMode(W(), LaunchKind::Exhibition);
+  TeamChoiceForm form(W());
+  form.Form_Load();
+  form.Form_Activate();
+  const std::size_t teams = form.Sides[2].TeamList.size();
+  ASSERT_GT(teams, 2u);
+  std::vector<std::string> seen;
+  form.Busy = [&](bool on) {
+    seen.push_back(std::string(on ? "hourglass" : "normal") + " with " + std::to_string(form.Sides[2].TeamList.size()));
+  };
+  test::TempFolder other;
+  Arr<std::string, 1, kTransferSlot> names;
+  names[7] = "Canton";
+  names[9] = "Akron";
+  const std::string kept = W().program.LeagueFolder;
+  W().program.LeagueFolder = other.Path();
+  WriteAllCityNames(W(), names);
+  W().program.LeagueFolder = kept;
+  ASSERT_TRUE(form.TeamDir[2].SetPath(other.Path()));
+  EXPECT_EQ(seen, (std::vector<std::string>{"hourglass with " + std::to_string(teams), "normal with 2"}));
+  EXPECT_EQ(form.Sides[2].TeamList, (std::vector<std::string>{"Akron", "Canton"}));
+  EXPECT_FALSE(form.BusyPointer);
+  // A folder whose team names cannot be read: the pointer comes back with the failure.
+  seen.clear();
+  test::TempFolder broken;
+  std::filesystem::create_directory(std::filesystem::path(broken.Path()) / "CITY");
+  EXPECT_ANY_THROW(form.TeamDir[2].SetPath(broken.Path()));
+  EXPECT_EQ(seen, (std::vector<std::string>{"hourglass with 2", "normal with 0"}));
+  EXPECT_FALSE(form.BusyPointer);
 }
 
 TEST_F(Launchers, AChosenTeamShowsItsSeasonRecordColoursAndStartingLineups) {

@@ -26,6 +26,23 @@ TEST(Paths, ResolvesEachComponentWithoutRegardToCase) {
   EXPECT_EQ(ResolveNoCase(tmp.Path() + "MY LEAGUE/"), league);
 }
 
+// A name with letters outside ASCII finds its other spelling, UTF-8 or Windows-1252, in any
+// letter case of its ASCII letters; where both spellings are there, the one given is the one found.
+TEST(Paths, ResolvesANameInEitherSpellingOfItsLetters) {
+  test::TempFolder tmp;
+  const std::string utf8 = "Ligue \xC3\xA9t\xC3\xA9";  // "Ligue été"
+  const std::string cp1252 = "Ligue \xE9t\xE9";
+  const std::string league = tmp.Sub(cp1252);
+  ReplaceFile(league + "R\xC3\xA9sum\xC3\xA9.txt", std::string_view("x"));
+  EXPECT_EQ(ResolveIn(tmp.Path(), "LIGUE \xC3\xA9t\xC3\xA9/r\xE9sum\xE9.TXT"), league + "R\xC3\xA9sum\xC3\xA9.txt");
+  EXPECT_EQ(ResolveNoCase(tmp.Path() + utf8 + "/"), league);
+  ReplaceFile(tmp.Sub(utf8) + "TEAMS", std::string_view("x"));
+  EXPECT_EQ(ResolveNoCase(tmp.Path() + utf8 + "/"), tmp.Path() + utf8 + "/");
+  EXPECT_EQ(ResolveNoCase(tmp.Path() + cp1252 + "/"), league);
+  // Other letters are not folded: "É" is not "é".
+  EXPECT_EQ(ResolveIn(tmp.Path(), "Ligue \xC3\x89t\xC3\x89"), tmp.Path() + "Ligue \xC3\x89t\xC3\x89");
+}
+
 // The folder's entries are kept between lookups; a file put there from outside, renamed or
 // removed by another program is found (or not) as a fresh listing finds it.
 TEST(Paths, KeptListingsFollowChangesMadeFromOutside) {

@@ -7,7 +7,8 @@
 #            chart, league scouting report, play analysis board, coach export and import,
 #            player search and research, the encyclopedia with the league's season added, a
 #            search and its record books, the player database and its CSV export, preferences
-#            page by page and highlight settings, the league rules page by page);
+#            page by page and highlight settings, the league rules page by page, the leader
+#            boards' report of every category printed to a PDF);
 #   roster   a player's card from the leader panel, page by page; a team's roster window, tab by
 #            tab, with its player photos, team scouting report, five players' cards printed, the
 #            card of its first player, the grid's chosen row after the card and Trade Player on
@@ -26,7 +27,8 @@
 #   reports  one game of the week played on the Now Playing panel, the rest played at once, a box score opened from the recent games in the
 #            interactive box viewer section by section with its Box Info, the standings, the
 #            record book with a header line, power rankings, head-to-head, injury, salary-cap,
-#            quick league, week and box search reports, the game recaps window, the league
+#            quick league, week and box search reports, the game recaps window, the team
+#            comparison's report printed to a PDF, the league
 #            web site built with its home page opened, and the player database opened twice from
 #            the main window's button on the week's replayed lines;
 #   watch    the week's games played at once and a film of one opened and played, four games
@@ -58,8 +60,9 @@
 #   exchange the league copied, a week played in the copy and its games exported into the
 #            Downloads folder, then imported into the league it was copied from; that league
 #            zipped with every box ticked and installed over itself, its injury history and
-#            big-game chart found as they were; the league data export, the backup, the
-#            deletion of league folders and the team colours import.
+#            big-game chart found as they were; the league data export under a name typed with
+#            accents (the file's name bytes logged), the backup, the deletion of league folders
+#            and the team colours import.
 #   backup   a week played, the league backed up into a folder of its own, the league's folder
 #            deleted, the league copied back from the backup and its standings, box scores and
 #            films found as they were.
@@ -192,7 +195,7 @@ drive_windows() {
     LeagueRules-page-3-Injuries LeagueRules-page-4-FatigueMeter LeagueRules-page-5-Penalties \
     LeagueRules-page-6-Formations LeagueRules-page-7-QuickPlay LeagueRules-page-8-Display \
     LeaderBoards-Snapshot LeaderBoards-Passing LeaderBoards-Rushing LeaderBoards-Receiving LeaderBoards-Defense \
-    LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP \
+    LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP LeaderBoardsReport \
     TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-DefensiveDepth TeamReports-Penalties-Replay TeamReports-Players-again \
     TeamCompare \
     AwardsDivisions AwardsReport
@@ -201,6 +204,11 @@ drive_windows() {
   grep -q "^awards: handed to the desktop 1 time(s), shown in the viewer (AWARDS)$" "$work/windows.log" ||
     fail "the awards were not shown in the viewer where the desktop could not open them"
   grep -q "^team report tabs: 13, whole$" "$work/windows.log" || fail "a team report tab's caption is cut"
+  # The leader boards' report of every category is wider than a portrait page: printed (a PDF
+  # here), it takes landscape pages.
+  [ -s "$work/windows/LeaderBoardsReport.pdf" ] || fail "the leader boards' report was not printed"
+  grep -qE "^printed LeaderBoardsReport: [1-9][0-9]* page\(s\) of 0 0 842\.000000 595\.000000 points$" "$work/windows.log" ||
+    fail "the leader boards' report was not printed on landscape pages"
   ! grep -q "^menu item .*: \(missing\|disabled\)" "$work/windows.log" || fail "a menu item of the windows drive was not usable"
   pictured windows PlayerSearch-opened PlayerSearch PlayerResearch-opened PlayerResearch
   grep -q "^player search: [1-9][0-9]* Players Found$" "$work/windows.log" || fail "the player search found no quarterback"
@@ -406,7 +414,12 @@ drive_reports() {
   run_drive reports
   pictured reports ScheduledGames-before-live NowPlaying NowPlaying-final ScheduledGames BoxScore BoxScore-PlayerStats BoxScore-Scoring BoxScore-TeamStats BoxScore-Film \
     BoxScore-PlayByPlay BoxScore-Search BoxInfo Standings ReportHeader Records PowerRankings HeadToHead CurrentInjuries SalaryCap QuickLeagueReport QuickLeagueReport-report WeekReports WeekReport BoxSearch-empty \
-    BoxSearch GameRecaps CreateWebsite WebsiteHome WebsiteOffense
+    BoxSearch GameRecaps TeamCompare-after-games TeamCompareReport CreateWebsite WebsiteHome WebsiteOffense
+  # The team comparison of the week's games is wider than a portrait page: printed (a PDF here),
+  # it takes landscape pages.
+  [ -s "$work/reports/TeamCompareReport.pdf" ] || fail "the team comparison was not printed"
+  grep -qE "^printed TeamCompareReport: [1-9][0-9]* page\(s\) of 0 0 842\.000000 595\.000000 points$" "$work/reports.log" ||
+    fail "the team comparison was not printed on landscape pages"
   grep -q "^now playing: " "$work/reports.log" || fail "no game played on the Now Playing panel"
   grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
   # Over the main window, the box score's menu and the main window's show whole, one under the other.
@@ -439,7 +452,8 @@ drive_reports() {
 drive_exchange() {
   run_drive exchange
   pictured exchange CopyDataBase ScheduledGames ExportGames ExportGames-all-marked ImportGames ImportGames-all-chosen \
-    MainWindow-after-import ExportLeagueData ExportLeagueData-complete-league BackupLeague DeleteLeagueFolders ImportTeamLooks
+    MainWindow-after-import ExportLeagueData ExportLeagueData-complete-league ExportLeagueData-accented-name BackupLeague \
+    DeleteLeagueFolders ImportTeamLooks
   grep -q "^copied: FB Fiction League -> FB Fiction LeagueBackup$" "$work/exchange.log" || fail "the league was not copied"
   pictured exchange MainWindow-copy
   grep -qx "recent seasons: ~/...FB Fiction LeagueBackup/, whole" "$work/exchange.log" ||
@@ -450,6 +464,9 @@ drive_exchange() {
   grep -qx "imported: week 1 games played: $played, files left: 0" "$work/exchange.log" \
     || fail "the $played games played in the copy were not all imported"
   grep -q "^message: Export complete! File is located in " "$work/exchange.log" || fail "the league data was not exported"
+  # Its name typed with accents ("Roster ñ été") is the file's name on disk in UTF-8.
+  grep -q "^league data file: Roster ñ été.csv ([1-9][0-9]* bytes) name bytes: 52 6f 73 74 65 72 20 c3 b1 20 c3 a9 74 c3 a9 2e 63 73 76 $" \
+    "$work/exchange.log" || fail "the league data's typed name is not its file's UTF-8 name"
   # The league zipped and installed over itself keeps what its archive leaves out.
   pictured exchange ZipLeagueFiles ZipLeagueFiles-again ZipLeagueFiles-to-downloads SeasonInstaller \
     SeasonInstaller-own-archive MainWindow-after-reinstall

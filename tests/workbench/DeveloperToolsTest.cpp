@@ -131,5 +131,19 @@ TEST(DeveloperTools, SaveFoldersWritesTheSettingsOrRefusesABadBox) {
   EXPECT_EQ(reopened.FolderText[2].Caption, "/srv/seasons/");
 }
 
+// A folder typed with letters outside ASCII (the box holds them in the text's code page) is kept
+// as the disk names it, in UTF-8, and a folder the window put in the box stays as it was.
+TEST(DeveloperTools, AFolderTypedWithAccentsIsKeptAsTheDiskNamesIt) {
+  AdminLeague league(1);
+  World& w = *league;
+  DeveloperToolsForm form(w);
+  form.Form_Load();
+  form.FolderText[2].Caption = "/srv/saisons \xE9t\xE9";
+  form.SaveFoldersCommand_Click();
+  EXPECT_EQ(LoadWorkbenchFolders(w).Path(WorkbenchFolder::Seasons), "/srv/saisons \xC3\xA9t\xC3\xA9/");
+  form.SaveFoldersCommand_Click();
+  EXPECT_EQ(LoadWorkbenchFolders(w).Path(WorkbenchFolder::Seasons), "/srv/saisons \xC3\xA9t\xC3\xA9/");
+}
+
 }  // namespace
 }  // namespace tf

@@ -245,7 +245,7 @@ void Accept(World& w) {
   if (f.KickPenaltyOption != 0) f.KickPenaltyOption = option;
   if (f.FieldGoalPenaltyOption != 0) f.FieldGoalPenaltyOption = option;
   SendDecision(w);
-  if (IsInternetGame(w) || (BothComputerCoached(w) && CompVsCompSpeed(w) == "REGULAR")) w.services.Pace->Pause(1250);
+  if (IsInternetGame(w) || (BothComputerCoached(w) && CompVsCompSpeed(w) == "REGULAR")) PauseWithHourglass(w, 1250);
   CloseReferee(w, !BothComputerCoached(w));
 }
 
@@ -279,7 +279,7 @@ void RefereeDecline(World& w) {
   }
   f.PenaltyDecision = f.PenaltyMustAccept == "Y" ? "A" : "D";
   SendDecision(w);
-  if (BothComputerCoached(w) && CompVsCompSpeed(w) == "REGULAR") w.services.Pace->Pause(1250);
+  if (BothComputerCoached(w) && CompVsCompSpeed(w) == "REGULAR") PauseWithHourglass(w, 1250);
   CloseReferee(w, true);
 }
 

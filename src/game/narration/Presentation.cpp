@@ -139,6 +139,7 @@ void RepairPauseSettings(World& w) {
 void PauseBetweenPlays(World& w) {
   const bool spectator = w.game.SpectatorMode == "Y";
   if (!spectator) w.services.View->SetGameWindowEnabled(w, false);
+  else w.services.View->SetSpectatorPauseEnabled(w, true);
   const double seconds = w.program.BBsetup.PauseBetweenPlays / 5.0 + (spectator ? 0.5 : 0.0);
   w.services.Pace->Pause(CInt(seconds * 500));
   w.services.Pace->Pump();
@@ -386,6 +387,9 @@ void ShakeHandsAfterPlay(World& w) {
     WaitForClientViewed(w);
     w.services.View->SetGameWindowEnabled(w, true);
   }
+  // The play has been shown: the spectator's panel is usable again, under the normal pointer.
+  w.services.View->SetSpectatorPauseEnabled(w, true);
+  w.services.View->ShowHourglass(w, false);
 }
 
 // The return of a kick as the narrator says it: " , return of 12", " , return of minus 3".
@@ -501,6 +505,12 @@ void ShowPlayByPlay(World& w) {
     p.PlaySummaryText = p.PlaySummaryText + " " + p.ScoreSummaryText;
   }
   if (n.SnapLineIndex == 0 || n.SnapLineIndex > n.PbpLineCount) n.SnapLineIndex = n.PbpLineCount;
+  // A live play is shown under the hourglass, the spectator's "Pause" taken away until the
+  // pause after it; a game played without its display shows nothing.
+  if (!reviewing && DisplayOn(w)) {
+    w.services.View->SetSpectatorPauseEnabled(w, false);
+    w.services.View->ShowHourglass(w, true);
+  }
   if (!reviewing) AddBlockSounds(w);
   if (!reviewing && InternetHost(w)) SendPlayToClient(w);
   RepairFlagLine(w);
@@ -608,6 +618,7 @@ void ShowNextPbpLine(World& w) {
   const SetupRecord& s = w.program.BBsetup;
   const bool fullNarrator = s.NarratorFullPbp != 0 && (!InternetGame(w) || w.league.LeagueRules.AllowNarratorFullPbp != 0);
   const bool pauseLayout = s.FieldLayout == 1 || !ChalkboardShowsLines(w);
+  if (!Reviewing(w)) w.services.View->ShowHourglass(w, true);
   if (!Reviewing(w) && pauseLayout && !fullNarrator) {
     const bool soundAllowed = !InternetGame(w) || w.league.LeagueRules.AllowSoundEffects != 0;
     const double extra = s.GameActionSound == 1 && soundAllowed && s.ChalkboardOn != 1 ? 0.1 : 0;

@@ -54,6 +54,7 @@ void ShowItems(QListWidget* list, const ListControl& c) {
 
 GameOverDialog::GameOverDialog(GameOverForm& form, Prompter& prompter, QWidget* parent)
     : FormDialog(prompter, form.Visible, parent), form_(form) {
+  form_.Busy = [this](bool on) { hourglass_.Set(on); };
   setWindowTitle(ToQt(form_.Caption));
   auto* layout = new QVBoxLayout(this);
   auto* score = new QGridLayout;
@@ -107,6 +108,8 @@ GameOverDialog::GameOverDialog(GameOverForm& form, Prompter& prompter, QWidget* 
   for (QGroupBox* g : {boxType_, email_}) ColourWidget(g, kPanel, kTexture);
   Refresh();
 }
+
+GameOverDialog::~GameOverDialog() { form_.Busy = nullptr; }
 
 void GameOverDialog::Refresh() {
   SetLabel(labels_[0], form_.Label1);

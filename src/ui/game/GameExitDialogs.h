@@ -8,6 +8,7 @@
 #include "game/gamescreen/films/GameFilms.h"
 #include "game/gamescreen/films/GameOverDialog.h"
 #include "game/gamescreen/films/SavedGames.h"
+#include "ui/common/AppHourglass.h"
 #include "ui/common/FormDialog.h"
 
 class QCheckBox;
@@ -26,6 +27,7 @@ class GameOverDialog final : public FormDialog {
 
  public:
   GameOverDialog(GameOverForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  ~GameOverDialog() override;
   void Refresh() override;
   QPushButton* ExitButton() const { return exit_; }
   QPushButton* BoxButton() const { return box_; }
@@ -44,6 +46,7 @@ class GameOverDialog final : public FormDialog {
   QPushButton* pbp_ = nullptr;
   QPushButton* both_ = nullptr;
   QPushButton* exit_ = nullptr;
+  AppHourglass hourglass_;  // the mail going out
 };
 
 class GameFilmDialog final : public FormDialog {

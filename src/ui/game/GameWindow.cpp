@@ -767,6 +767,7 @@ void GameWindow::Sync() {
   spectator_->setGeometry(PixelRect(button));
   spectator_->setText(Shown(button.Caption));
   spectator_->setFont(BoxFont(button.FontSize, true));
+  spectator_->setEnabled(button.Enabled);
   // --- Defensive play-calling panel --- (placed in the window below its menu bar)
   {
     defense_->Sync();
@@ -884,6 +885,7 @@ void GameWindow::SyncHistoryButtons() {
     analysis_->update();
   }
   setCursor(form_.Hourglass || !form_.WindowEnabled ? Qt::WaitCursor : Qt::ArrowCursor);
+  hourglass_.Set(form_.Hourglass);
 }
 
 void GameWindow::resizeEvent(QResizeEvent*) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "game/gamescreen/window/GameForm.h"
+#include "ui/common/AppHourglass.h"
 
 class QMenuBar;
 class QPushButton;
@@ -192,6 +193,8 @@ class GameWindow final : public QWidget {
 
   bool resizePosted_ = false;
   bool closing_ = false;
+  // The form's hourglass over the program's windows (a play shown, a dialog's pause).
+  AppHourglass hourglass_;
 };
 
 }  // namespace tf

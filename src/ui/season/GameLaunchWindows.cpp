@@ -25,6 +25,7 @@ namespace tf {
 
 TeamChoiceDialog::TeamChoiceDialog(TeamChoiceForm& form, Prompter& prompter, QWidget* parent)
     : FormDialog(prompter, form.Visible, parent), form_(form) {
+  form_.Busy = [this](bool on) { hourglass_.Set(on); };
   auto* layout = new QGridLayout(this);
   for (int side = 1; side <= 2; ++side) {
     SideWidgets& s = sides_[static_cast<std::size_t>(side)];
@@ -108,6 +109,8 @@ void TeamChoiceDialog::Run(const std::function<void()>& procedure) {
   if (!refreshing_) FormDialog::Run(procedure);
 }
 
+
+TeamChoiceDialog::~TeamChoiceDialog() { form_.Busy = nullptr; }
 
 void TeamChoiceDialog::Refresh() {
   refreshing_ = true;

@@ -8,6 +8,7 @@
 
 #include "season/GameLaunchers.h"
 #include "season/TeamChoice.h"
+#include "ui/common/AppHourglass.h"
 #include "ui/common/FormDialog.h"
 
 class QComboBox;
@@ -27,6 +28,7 @@ class TeamChoiceDialog final : public FormDialog {
 
  public:
   TeamChoiceDialog(TeamChoiceForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  ~TeamChoiceDialog() override;
   void Refresh() override;
   QListWidget* TeamList(int side) const { return sides_[static_cast<std::size_t>(side)].List; }
   QLabel* TeamLabel(int side) const { return sides_[static_cast<std::size_t>(side)].Label; }
@@ -50,6 +52,7 @@ class TeamChoiceDialog final : public FormDialog {
   QPushButton* play_ = nullptr;
   QPushButton* cancel_ = nullptr;
   bool refreshing_ = false;
+  AppHourglass hourglass_;  // a side's folder being read
 };
 
 class UpcomingPreviewDialog final : public QDialog {

@@ -181,6 +181,8 @@ class LiveView final : public GameView {
   void ShowWindow(World& w, EngineWindow window) override { Next().ShowWindow(w, window); }
   void HideWindow(World& w, EngineWindow window) override { Next().HideWindow(w, window); }
   void SetGameWindowEnabled(World& w, bool enabled) override { Next().SetGameWindowEnabled(w, enabled); }
+  void ShowHourglass(World& w, bool on) override { Next().ShowHourglass(w, on); }
+  void SetSpectatorPauseEnabled(World& w, bool enabled) override { Next().SetSpectatorPauseEnabled(w, enabled); }
   void ShowCoverPanel(World& w, const std::string& caption) override { Next().ShowCoverPanel(w, caption); }
   void MarkHurtPlayers(World& w, int line) override { Next().MarkHurtPlayers(w, line); }
   void HideCoverPanel(World& w) override { Next().HideCoverPanel(w); }

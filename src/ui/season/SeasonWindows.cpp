@@ -63,6 +63,7 @@ ScheduleMenuDialog::ScheduleMenuDialog(ScheduleMenuForm& form, Prompter& prompte
                                        QWidget* parent)
     : FormDialog(prompter, form.Visible, parent), form_(form), chooseWeekday_(std::move(chooseWeekday)) {
   setWindowTitle(kScheduleMenuCaption);
+  form_.Busy = [this](bool on) { hourglass_.Set(on); };
   auto* layout = new QGridLayout(this);
   auto* menus = new QMenuBar(this);
   QMenu* tools = menus->addMenu("&Tools");
@@ -203,6 +204,8 @@ ScheduleMenuDialog::ScheduleMenuDialog(ScheduleMenuForm& form, Prompter& prompte
 void ScheduleMenuDialog::Run(const std::function<void()>& procedure) {
   if (!refreshing_) FormDialog::Run(procedure);
 }
+
+ScheduleMenuDialog::~ScheduleMenuDialog() { form_.Busy = nullptr; }
 
 void ScheduleMenuDialog::Refresh() {
   refreshing_ = true;

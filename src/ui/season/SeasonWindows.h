@@ -8,6 +8,7 @@
 
 #include "season/Brackets.h"
 #include "season/ScheduleMenu.h"
+#include "ui/common/AppHourglass.h"
 #include "ui/common/FormDialog.h"
 
 class QComboBox;
@@ -27,6 +28,7 @@ class ScheduleMenuDialog final : public FormDialog {
   // `chooseWeekday` opens the weekday choice for the game LoopGame names.
   ScheduleMenuDialog(ScheduleMenuForm& form, Prompter& prompter, std::function<void()> chooseWeekday,
                      QWidget* parent = nullptr);
+  ~ScheduleMenuDialog() override;
   void Refresh() override;
   QTableWidget* WeekGrid() const { return grid_; }
   QTableWidget* ViewGrid() const { return viewGrid_; }
@@ -57,6 +59,7 @@ class ScheduleMenuDialog final : public FormDialog {
   QLineEdit* games_ = nullptr;
   QLineEdit* division_ = nullptr;
   bool refreshing_ = false;
+  AppHourglass hourglass_;  // the computer scheduler at work
 };
 
 class PlayoffBracketDialog final : public FormDialog {

@@ -204,6 +204,65 @@ TEST_F(GameOverFixture, BoxScoreMailRefusals) {
   }
 }
 
+// The mail goes out under the hourglass; the person's answers come under the normal pointer,
+// the refusal's box too.
+TEST_F(GameOverFixture, TheMailGoesOutUnderTheHourglass) {
+  struct Case {
+    const char* What;
+    bool Fails;
+    std::vector<std::string> Seen;
+  };
+  const Case cases[] = {
+      {"sent", false, {"ask: normal", "hourglass", "send: hourglass", "normal"}},
+      {"refused", true, {"ask: normal", "hourglass", "send: hourglass", "normal", "tell: normal"}},
+  };
+  fs::create_directories(w.program.LeagueFolder);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::vector<std::string> seen;
+    const auto pointer = [this] { return std::string(form.BusyPointer ? "hourglass" : "normal"); };
+    class Watching final : public Prompter {
+     public:
+      Watching(std::function<std::string()> pointer, std::vector<std::string>& seen) : pointer_(std::move(pointer)), seen_(seen) {}
+      int Ask(const std::string&, const std::string&, MsgButtons buttons, MsgIcon) override {
+        seen_.push_back((buttons == MsgButtons::YesNo ? "ask: " : "tell: ") + pointer_());
+        return MsgYes;
+      }
+
+     private:
+      std::function<std::string()> pointer_;
+      std::vector<std::string>& seen_;
+    } watching(pointer, seen);
+    class Machine final : public MailOut {
+     public:
+      Machine(std::function<std::string()> pointer, std::vector<std::string>& seen, bool fails)
+          : pointer_(std::move(pointer)), seen_(seen), fails_(fails) {}
+      bool Available() const override { return true; }
+      Result Send(const Message&) override {
+        seen_.push_back("send: " + pointer_());
+        return {!fails_, fails_ ? "refused" : ""};
+      }
+
+     private:
+      std::function<std::string()> pointer_;
+      std::vector<std::string>& seen_;
+      bool fails_;
+    } machine(pointer, seen, c.Fails);
+    w.services.Prompt = &watching;
+    w.services.Mail = &machine;
+    form.Busy = [&seen](bool on) { seen.push_back(on ? "hourglass" : "normal"); };
+    Book({{1, 1, "Ann", "ann@league.org"}});
+    w.completion.BoxScoreMailed = 0;
+    form.Form_Activate();
+    form.SendBoxScoreCommand_Click();
+    EXPECT_EQ(seen, c.Seen);
+    EXPECT_FALSE(form.BusyPointer);
+    form.Busy = nullptr;
+    w.services.Prompt = &Prompt();
+    w.services.Mail = &mail;
+  }
+}
+
 TEST_F(GameOverFixture, StatisticianNeeded) {
   fs::create_directories(w.program.LeagueFolder);
   struct Case {

@@ -791,6 +791,72 @@ TEST(ShowPlayByPlay, PausesScoreboardAndWindowAfterThePlay) {
   }
 }
 
+// The pointer and the spectator's "Pause" as each of the presentation's pauses finds them
+// ("H" the hourglass, "P" the button usable), and as the presentation leaves them.
+struct PointerView final : HeadlessGameView {
+  bool Hourglass = false;
+  bool PauseUsable = true;
+  void ShowHourglass(World&, bool on) override {
+    Hourglass = on;
+    EverShown = EverShown || on;
+  }
+  bool EverShown = false;
+  void SetSpectatorPauseEnabled(World&, bool enabled) override { PauseUsable = enabled; }
+  std::string State() const { return std::string(Hourglass ? "H" : "-") + (PauseUsable ? "P" : "-"); }
+};
+struct PointerPacer final : Pacer {
+  const PointerView* View = nullptr;
+  std::vector<std::string> Seen;
+  void Pause(int milliseconds) override { Seen.push_back(std::to_string(milliseconds) + " " + View->State()); }
+  void Pump() override {}
+  bool WaitUntil(const std::function<bool()>& done) override { return done(); }
+};
+
+// A live play is shown under the hourglass from before its first pause to its end, the
+// spectator's "Pause" taken away until the pause between plays; afterwards the normal pointer
+// and the button are back. A play shown again from the history, or in a game played without its
+// display (the instant games of a season, thousands of plays), sets no hourglass.
+TEST(ShowPlayByPlay, ALivePlayIsShownUnderTheHourglass) {
+  struct Case {
+    const char* What;
+    std::function<void(World&)> Setup;
+    std::vector<std::string> Pauses;  // each pause's length, pointer and button
+    bool Hourglass;                   // shown at some moment
+  };
+  const std::vector<Case> cases = {
+      {"a person's game", [](World& w) { w.sides[2].SideCoachType = "H"; },
+       {"1000 H-", "200 H-", "357 H-", "500 H-"}, true},
+      {"a watched game", [](World& w) { w.game.SpectatorMode = "Y"; }, {"1000 H-", "357 H-", "750 HP"}, true},
+      {"a play shown again", [](World& w) { w.narration.ReviewingPastPlay = "Y"; }, {}, false},
+      {"a game without its display", [](World& w) { w.game.SkipGameDisplay = "Y"; }, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto w = ShownWorld();
+    PointerView view;
+    PointerPacer pace;
+    pace.View = &view;
+    w->services.Pace = &pace;
+    w->services.View = &view;
+    SetupRecord& s = w->program.BBsetup;
+    s.ResultPauseSpecialTeams = 1;
+    s.PbpPauseLength = 5;
+    s.PauseBetweenPlays = 5;
+    s.GameActionSound = 0;
+    w->sides[1].SideCoachType = "C";
+    w->sides[2].SideCoachType = "C";
+    w->play.PlayCategory = 0;  // no kind: the crowd draws nothing
+    w->play.TouchdownFlag = "N";
+    AppendLine(*w, "Brown up the middle");
+    c.Setup(*w);
+    ScriptedDraws r(*w, {});
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(pace.Seen, c.Pauses);
+    EXPECT_EQ(view.EverShown, c.Hourglass);
+    EXPECT_EQ(view.State(), "-P");
+  }
+}
+
 // The defensive call of a live play is kept for the next play's panels; a replay keeps none.
 TEST(ShowPlayByPlay, KeepsTheDefenceCallForTheNextPlay) {
   for (const bool reviewing : {false, true}) {

@@ -496,6 +496,43 @@ TEST_F(DefensePanelTest, CoverageListSetsTypeDepthAndDoubling) {
   }
 }
 
+// The "Zone DB" labels against the fixture's two receivers: in man coverage label 0 and as many
+// more as the backs left over (one less with five down linemen, two less with six, at most two
+// with four), the backs playing deep highlighted; in zone coverage none, and no back deep.
+TEST_F(DefensePanelTest, TheZoneBackLabelsFollowTheCoverageAndTheSpareBacks) {
+  struct Case {
+    const char* Name;
+    int Formation;
+    const char* Coverage;
+    const char* Labels;  // 0..3: "-" hidden, "o" shown, "X" shown highlighted
+    int DeepBacks;
+  };
+  const Case cases[] = {
+      {"3-3-5: three spare", 4, "MAN", "oXoo", 1},
+      {"4-2-5: at most two with four linemen", 5, "MAN", "oXo-", 1},
+      {"5-2-4: one less with five linemen", 3, "MAN", "oX--", 1},
+      {"6-2-3: two less with six linemen", 14, "MAN", "o---", 1},
+      {"zone", 4, "ZONE", "----", 0},
+  };
+  const auto labels = [this] {
+    std::string s;
+    for (int i = 0; i <= 3; ++i) {
+      const Control& c = panel_->CoverDeepLabel[i];
+      s += !c.Visible ? '-' : c.BackColor == panel_->HighlightBackColor && c.FontBold ? 'X' : 'o';
+    }
+    return s;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    W().play.DeepZoneBacks = 1;
+    W().play.DbBlitzers = 0;
+    Open(c.Formation, c.Coverage);
+    EXPECT_EQ(labels(), c.Labels);
+    EXPECT_EQ(panel_->ZoneDBCoverLabel.Visible, std::string(c.Coverage) == "MAN");
+    EXPECT_EQ(W().play.DeepZoneBacks, c.DeepBacks);
+  }
+}
+
 TEST_F(DefensePanelTest, FakeLooksMustDifferFromTheRealDepth) {
   struct Case {
     const char* Depth;

@@ -704,6 +704,68 @@ TEST_F(FormationControls, MarksStandBesideTheBacksAndTightEndsOfTheFormation) {
   EXPECT_EQ(W().play.RbWidePlayers[1], OffensePlayerIn(W(), 1, 6, 1));
 }
 
+// A full house's tight ends are the men standing in its two flexible slots (4 and 5) when the
+// panel is built: the count the formation table held at the last snap does not decide the marks.
+TEST_F(FormationControls, AThreeBackSetsTightEndsAreCountedWhenThePanelIsBuilt) {
+  struct Case {
+    const char* Slot4;
+    const char* Slot5;
+    int TightEnds;
+    const char* Wide;  // backs 1..3, tight ends 1..3
+  };
+  const Case cases[] = {
+      {"TE", "TE", 2, "111110"},
+      {"WR", "TE", 1, "111100"},
+      {"TE", "WR", 1, "111100"},
+      {"WR", "WR", 0, "111000"},
+  };
+  constexpr int kFullHouse = 12;
+  ASSERT_EQ(W().program.Formations.FormationRunningBacks[kFullHouse], 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Slot4) + "/" + c.Slot5);
+    W().program.Formations.FormationTightEnds[kFullHouse] = 3;  // as a last snap could have left it
+    W().play.OffensiveFormation = kFullHouse;
+    W().play.SpecialFormation = 0;
+    S(1).Players[S(1).OffenseLineups[kFullHouse][4]].OffPosition = c.Slot4;
+    S(1).Players[S(1).OffenseLineups[kFullHouse][5]].OffPosition = c.Slot5;
+    panel_->ShowOffensivePlayCallingBox();
+    EXPECT_EQ(W().program.Formations.FormationTightEnds[kFullHouse], c.TightEnds);
+    EXPECT_EQ(WideMarks(), c.Wide);
+  }
+}
+
+// The special-formation list is for sets of one or two backs: a three-back set (also a custom
+// formation the game plan maps to one) hides it, and a hidden list takes no click.
+TEST_F(FormationControls, TheSpecialFormationListIsHiddenForThreeBackSets) {
+  struct Case {
+    const char* Name;
+    int Formation;
+    int MapsTo;  // the game plan's base for the custom formation 1 (0: none)
+    bool Shown;
+  };
+  const Case cases[] = {
+      {"two backs", 3, 0, true},
+      {"one back", 4, 0, true},
+      {"no back", 7, 0, true},
+      {"full house", 12, 0, false},
+      {"custom formation on a full house", 1, 12, false},
+      {"custom formation on two backs", 1, 3, true},
+  };
+  OffensivePanelForm& f = *panel_;
+  GamePlanRecord& plan = W().league.GamePlans[S(1).SideTeamNumber];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    plan.OffFormationBase[1] = static_cast<std::uint8_t>(c.MapsTo);
+    W().play.OffensiveFormation = c.Formation;
+    W().play.SpecialFormation = 8;  // the game plan's wishbone, say
+    f.SpecialFormationsList.Visible = !c.Shown;
+    f.ShowSpecialFormationsList();
+    EXPECT_EQ(f.SpecialFormationsList.Visible, c.Shown);
+    f.SpecialFormationsList_Click(0);  // "Split Backs"
+    EXPECT_EQ(W().play.SpecialFormation, c.Shown ? 0 : 8);
+  }
+}
+
 // A "BK" mark carries the general hint until it is offered for a player, who then names himself.
 TEST_F(FormationControls, ABlockerMarkHintsUntilItIsOffered) {
   W().play.OffensiveFormation = 3;
@@ -1150,6 +1212,49 @@ TEST_F(OffensivePanel, TheClockLabelShowsLateInAHalfInTheClocksColours) {
     EXPECT_EQ(timeout.Visible, c.Timeout);
     EXPECT_EQ(timeout.Caption, "Timeout");
     EXPECT_FALSE(timeout.Enabled);  // as the panel's timeout button
+  }
+}
+
+// Over the internet the running clock's timeout button stands only on the machine that coaches
+// the side to call: the offence's in "OFFENSE", the defence's in "DEFENSE"; elsewhere (a kick
+// return) the button keeps to the clock alone.
+TEST_F(OffensivePanel, TheRunningClocksTimeoutIsOnlyOnTheCallingSidesMachine) {
+  struct Case {
+    const char* Name;
+    const char* Situation;
+    const char* Hosting;
+    const char* Client;
+    int MachineSide;
+    bool Timeout;
+  };
+  const Case cases[] = {
+      {"NoInternet", "OFFENSE", "N", "N", 0, true},
+      {"HostsOffence", "OFFENSE", "Y", "N", 1, true},
+      {"HostWatchesTheClientsOffence", "OFFENSE", "Y", "N", 2, false},
+      {"ClientsOffence", "OFFENSE", "N", "Y", 1, true},
+      {"ClientWatchesTheHostsOffence", "OFFENSE", "N", "Y", 2, false},
+      {"HostsDefence", "DEFENSE", "Y", "N", 2, true},
+      {"HostWatchesTheClientsDefence", "DEFENSE", "Y", "N", 1, false},
+      {"ClientsDefence", "DEFENSE", "N", "Y", 2, true},
+      {"ClientWatchesTheHostsDefence", "DEFENSE", "N", "Y", 1, false},
+      {"AReturnKeepsToTheClock", "PUNTRETURN", "Y", "N", 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    W().play.Quarter = 4;
+    W().game.QuarterSecondsLeft = 100;
+    W().game.ClockStopped = "N";
+    W().game.GameSituation = c.Situation;
+    W().net.InternetHosting = c.Hosting;
+    W().net.InternetClientConnected = c.Client;
+    W().net.InternetHostSide = std::string(c.Hosting) == "Y" ? c.MachineSide : 0;
+    W().net.InternetClientSide = std::string(c.Client) == "Y" ? c.MachineSide : 0;
+    Control label;
+    Control timeout;
+    ShowOffenseClockLabel(W(), label, timeout, true);
+    EXPECT_TRUE(label.Visible);
+    EXPECT_EQ(timeout.Visible, c.Timeout);
+    EXPECT_EQ(timeout.Caption, std::string(c.Situation) == "PUNTRETURN" ? "" : "Timeout");
   }
 }
 

@@ -19,10 +19,12 @@ TEST(AnalysisPanel, ControlsStandWhereTheTabPageHasThem) {
   struct Case {
     const char* Name;
     double W, H;
+    double PhotoFactor;  // the league's height of a player's picture over its width
   };
-  for (const Case& c : {Case{"Reference", 1, 1}, Case{"Large", 2.25, 1.8}}) {
+  for (const Case& c : {Case{"Reference", 1, 1, 1.1}, Case{"Large", 2.25, 1.8, 1.1}, Case{"Taller photos", 1, 1, 1.3}}) {
     SCOPED_TRACE(c.Name);
     auto w = test::MakeGameWorld();
+    w->league.PhotoHeightFactor = c.PhotoFactor;
     const AnalysisPanelView v = ComputeAnalysisPanel(*w, c.W, c.H, 4000);
     const double W = c.W;
     const double H = c.H;
@@ -40,8 +42,10 @@ TEST(AnalysisPanel, ControlsStandWhereTheTabPageHasThem) {
     EXPECT_NEAR(v.DefenseLabel.Top, 2466 * H, 1e-6);
     EXPECT_NEAR(v.TeamAnalysisLabel[4].Top, 3946 * H, 1e-6);
     EXPECT_NEAR(v.TeamAnalysisPlayerImage[1].Left, 3350 * W, 1e-6);
-    EXPECT_NEAR(v.TeamAnalysisPlayerImage[1].Top, 1818 * H - 20 * H - 660 * W, 1e-6);
-    EXPECT_NEAR(v.TeamAnalysisPlayerImage[2].Top, 3946 * H - 20 * H - 660 * W, 1e-6);
+    const double photo = 600 * W * c.PhotoFactor;
+    EXPECT_NEAR(v.TeamAnalysisPlayerImage[1].Height, photo, 1e-6);
+    EXPECT_NEAR(v.TeamAnalysisPlayerImage[1].Top, 1818 * H - 20 * H - photo, 1e-6);
+    EXPECT_NEAR(v.TeamAnalysisPlayerImage[2].Top, 3946 * H - 20 * H - photo, 1e-6);
     EXPECT_NEAR(v.Grid.Box.Top, 246 * H, 1e-6);
     EXPECT_NEAR(v.Grid.Box.Height, 2490 * H, 1e-6);
     EXPECT_NEAR(v.ImpactLabel.Top, 2736 * H + 20, 1e-6);

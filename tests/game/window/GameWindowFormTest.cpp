@@ -1210,6 +1210,50 @@ TEST_F(FieldSnap, TheFieldGoalReturnsTimeoutIsTakenNotKicked) {
   EXPECT_EQ(w.game.Score[2], score[2]);
 }
 
+// Late in a half with the clock running, the play-by-play panel's clock label shows for a
+// person's defence as for his offence; its timeout button goes with the offence's timeout
+// button. The special-formation list follows the formation at the field's display and at the
+// refresh: a full house hides it.
+TEST_F(FieldSnap, TheClockLabelAndTheSpecialFormationListFollowThePanels) {
+  World& w = W();
+  S(1).SideCoachType = "H";
+  S(2).SideCoachType = "H";
+  GameForm form(w);
+  form.Form_Load();
+  w.play.Quarter = 4;
+  w.game.QuarterSecondsLeft = 100;
+  w.game.ClockStopped = "N";
+  struct Case {
+    const char* Situation;
+    bool OffenceTimeoutUsable;
+    bool Timeout;
+  };
+  for (const Case& c : {Case{"OFFENSE", true, true}, Case{"DEFENSE", true, true}, Case{"DEFENSE", false, false}}) {
+    SCOPED_TRACE(std::string(c.Situation) + (c.OffenceTimeoutUsable ? "" : " without the offence's timeout"));
+    w.game.GameSituation = c.Situation;
+    form.Offense.OffenseTimeoutCommand.Enabled = c.OffenceTimeoutUsable;
+    form.ClockRunningLabel.Visible = false;
+    form.SetFbPlayCallingBox();
+    EXPECT_TRUE(form.ClockRunningLabel.Visible);
+    EXPECT_EQ(form.ClockRunningLabel.Caption, "Clock Running 1:40");
+    EXPECT_EQ(form.ClockRunningTimeoutCommand.Visible, c.Timeout);
+    EXPECT_DOUBLE_EQ(form.PreviousCommand[1].Top, c.Timeout ? form.ClockRunningTimeoutCommand.Top - 40 -
+                                                                  form.PreviousCommand[1].Height
+                                                            : form.ClockRunningTimeoutCommand.Top);
+  }
+  for (const int formation : {12, 3}) {
+    SCOPED_TRACE(formation);
+    w.game.GameSituation = "OFFENSE";
+    w.play.OffensiveFormation = formation;
+    form.Offense.SpecialFormationsList.Visible = formation == 12;
+    form.DisplayFieldPlayers();
+    EXPECT_EQ(form.Offense.SpecialFormationsList.Visible, formation != 12);
+    form.Offense.SpecialFormationsList.Visible = formation == 12;
+    form.RefreshGameScreen();
+    EXPECT_EQ(form.Offense.SpecialFormationsList.Visible, formation != 12);
+  }
+}
+
 // "CPU" on a person's offence: the computer's call shows on the field before the play runs.
 TEST_F(FieldSnap, TheComputersCallForThePersonShowsBeforeThePlay) {
   World& w = W();

@@ -846,6 +846,127 @@ TEST(ReplayChallengeForm, DecidedWithoutThePerson) {
   }
 }
 
+// The pointer over the dialogs: their waits stand under the hourglass ("H" at each pause), the
+// person answers under the normal pointer, and the pointer is normal once the dialog has gone.
+struct PointerDialogView final : DialogHostView {
+  using DialogHostView::DialogHostView;
+  bool Hourglass = false;
+  void ShowHourglass(World&, bool on) override { Hourglass = on; }
+};
+struct PointerPauses final : Pacer {
+  const PointerDialogView* View = nullptr;
+  std::vector<std::string> Seen;
+  void Pause(int milliseconds) override { Seen.push_back(std::to_string(milliseconds) + (View->Hourglass ? " H" : " -")); }
+  void Pump() override {}
+  bool WaitUntil(const std::function<bool()>& done) override { return done(); }
+};
+
+TEST(GameDialogPointer, WaitsStandUnderTheHourglass) {
+  // What the person's answer found: "H" under the hourglass, "-" under the normal pointer, ""
+  // when nobody answered.
+  using Answer = std::string;
+  struct Case {
+    const char* What;
+    std::function<void(DialogGame&, PointerDialogView&, Answer&)> Run;
+    std::vector<std::string> Pauses;
+    Answer Answered;
+  };
+  const auto referee = [](const char* decision) {
+    return [decision](DialogGame& g, PointerDialogView&, Answer&) {
+      World& w = *g.w;
+      SetPenalty(w, PenaltyCase{"between computers"});
+      w.sides[1].SideCoachType = w.sides[2].SideCoachType = "C";
+      w.program.BBsetup.CompVsCompSpeed = "REGULAR";
+      if (std::string(decision) == "A") RefereeAccept(w);
+      else RefereeDecline(w);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"a penalty accepted between computers", referee("A"), {"1250 H"}, ""},
+      {"a penalty declined between computers", referee("D"), {"1250 H"}, ""},
+      {"a penalty accepted over the internet",
+       [](DialogGame& g, PointerDialogView& view, Answer& answer) {
+         World& w = *g.w;
+         SetPenalty(w, PenaltyCase{"over the internet"});
+         w.sides[2].SideCoachType = "H";
+         w.net.InternetHosting = "Y";
+         w.net.InternetHostSide = 2;
+         w.net.InternetClientSide = 1;
+         g.host.Run.Referee = [&](RefereeForm& f) {
+           answer = view.Hourglass ? "H" : "-";
+           f.ACCEPT_Click();
+         };
+         view.Hourglass = true;  // as the play before the dialog left it
+         ShowRefereeDialog(w);
+       },
+       {"1250 H"}, "-"},
+      {"the computer's challenge: the review, then its outcome",
+       [](DialogGame& g, PointerDialogView&, Answer&) {
+         World& w = *g.w;
+         ChallengeGame::Prepare(w, "FIRSTDOWN-BALL-SPOT", 2, "C");
+         g.random.PushUpTo(100, 41);
+         w.services.View->ShowWindow(w, EngineWindow::ReplayChallenge);
+       },
+       {"3000 H", "3000 H"}, ""},
+      {"a person's challenge: its outcome",
+       [](DialogGame& g, PointerDialogView& view, Answer& answer) {
+         World& w = *g.w;
+         ChallengeGame::Prepare(w, "FIRSTDOWN-BALL-SPOT", 1, "H");
+         g.random.PushUpTo(100, 40);
+         g.host.Run.Challenge = [&](ReplayChallengeForm& f) {
+           answer = view.Hourglass ? "H" : "-";
+           f.ChallengeCommand_Click();
+         };
+         view.Hourglass = true;  // as the play before the dialog left it
+         w.services.View->ShowWindow(w, EngineWindow::ReplayChallenge);
+       },
+       {"3000 H"}, "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    DialogGame g;
+    PointerDialogView view(g.host);
+    PointerPauses pace;
+    pace.View = &view;
+    g.w->services.View = &view;
+    g.w->services.Pace = &pace;
+    Answer answered;
+    c.Run(g, view, answered);
+    EXPECT_EQ(pace.Seen, c.Pauses);
+    EXPECT_EQ(answered, c.Answered);
+    EXPECT_FALSE(view.Hourglass);
+  }
+}
+
+// The internet client's challenge and its cancel wait for the host under the hourglass, which
+// goes with the dialog.
+TEST(GameDialogPointer, TheClientWaitsForTheHostUnderTheHourglass) {
+  for (const bool challenge : {true, false}) {
+    SCOPED_TRACE(challenge ? "challenge" : "cancel");
+    DialogGame g;
+    World& w = *g.w;
+    PointerDialogView view(g.host);
+    w.services.View = &view;
+    ChallengeGame::Prepare(w, "FIRSTDOWN-BALL-SPOT", 1, "H");
+    w.net.InternetClientConnected = "Y";
+    w.net.InternetClientSide = 1;
+    w.net.InternetHostSide = 2;
+    w.screen.ChallengeLabelText = "Metro challenge the spot of the ball?";
+    bool waiting = false;
+    g.host.Run.Challenge = [&](ReplayChallengeForm& f) {
+      EXPECT_FALSE(view.Hourglass);  // the person answers under the normal pointer
+      if (challenge) f.ChallengeCommand_Click();
+      else f.CancelCommand_Click();
+      waiting = view.Hourglass;
+    };
+    w.services.View->ShowWindow(w, EngineWindow::ReplayChallenge);
+    EXPECT_EQ(waiting, challenge);  // a cancel closes the dialog at once, the pointer with it
+    EXPECT_EQ(view.Hourglass, challenge);
+    w.services.View->HideWindow(w, EngineWindow::ReplayChallenge);  // the host's answer has come
+    EXPECT_FALSE(view.Hourglass);
+  }
+}
+
 // The question for each kind of ruling, and the caption's singular.
 TEST(ReplayChallengeForm, Questions) {
   struct Case {

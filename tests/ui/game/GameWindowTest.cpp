@@ -27,6 +27,7 @@
 #include "game/gamescreen/window/GameForm.h"
 #include "platform/QtFormClock.h"
 #include "platform/QtPacer.h"
+#include "platform/QtPrompter.h"
 #include "ui/game/AudibleDialogSkin.h"
 #include "ui/game/GameWindow.h"
 #include "ui/game/FieldPointer.h"
@@ -227,6 +228,48 @@ class GameWindowBinding : public QObject {
     QCOMPARE(shown, QStringList({"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe"}));
     Keep(window, "GameWindow-punt-return-decision");
     w.screen.ExpandedFieldActive = 0;
+  }
+
+  // The engine's hourglass stands over every window of the program while a play is shown (the
+  // program's pointer, not the game window's alone), a box asked meanwhile shows the normal
+  // pointer, and the spectator's "Pause" button follows the model.
+  void hourglassAndSpectatorPauseFollowTheModel() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    GameForm form(w);
+    GameWindow window(form, w);
+    GameWindowView view(w);
+    view.Attach(&form);
+    QVERIFY(ShowSized(window, form, 1280, 800));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    view.ShowHourglass(w, true);
+    QVERIFY(QApplication::overrideCursor() != nullptr);
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Qt::CursorShape overTheBox = Qt::WaitCursor;
+    QTimer::singleShot(0, [&] {
+      overTheBox = QApplication::overrideCursor() != nullptr ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
+    });
+    QtPrompter prompter;
+    prompter.Tell("The game could not be saved.", "Game Not Saved!");
+    QCOMPARE(overTheBox, Qt::ArrowCursor);
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);  // back once answered
+    view.SetSpectatorPauseEnabled(w, false);
+    QVERIFY(!window.SpectatorButton()->isEnabled());
+    view.SetSpectatorPauseEnabled(w, true);
+    view.ShowHourglass(w, false);
+    QVERIFY(window.SpectatorButton()->isEnabled());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    // A window closed under the hourglass gives the pointer back.
+    {
+      GameForm other(w);
+      GameWindow shown(other, w);
+      other.SetHourglass(true);
+      QVERIFY(QApplication::overrideCursor() != nullptr);
+    }
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    view.Attach(nullptr);
   }
 
   // The play-by-play panel: a play's markers at the right end of their lines (the flag's

@@ -143,7 +143,7 @@ void ShowOutcome(World& w) {
     w.services.Peer->SendStatsUpdate(w);
     w.services.Peer->SendMessage(w, "CHALLENGE-RESULTS", LeftAlign(w.screen.ChallengeLabelText, 150));
   }
-  w.services.Pace->Pause(3000);
+  PauseWithHourglass(w, 3000);
   w.services.View->HideWindow(w, EngineWindow::ReplayChallenge);
 }
 

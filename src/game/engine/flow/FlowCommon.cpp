@@ -37,6 +37,12 @@ bool ZoomLiesAhead(const World& w) {
   return BeforeZoomTarget(w);
 }
 
+void PauseWithHourglass(World& w, int milliseconds) {
+  w.services.View->ShowHourglass(w, true);
+  w.services.Pace->Pause(milliseconds);
+  w.services.View->ShowHourglass(w, false);
+}
+
 bool ZoomedPersonsGame(const World& w) {
   const GameState& g = w.game;
   return BothComputerCoached(w) && (g.ZoomSavedCoachType[1] == "H" || g.ZoomSavedCoachType[2] == "H") &&

@@ -48,6 +48,10 @@ bool IsSpectatorGame(const World& w);
 // left than the target.
 bool ZoomLiesAhead(const World& w);
 
+// A dialog's wait of `milliseconds` (events processed) under the hourglass, the normal pointer
+// again after it.
+void PauseWithHourglass(World& w, int milliseconds);
+
 inline bool IsInternetGame(const World& w) {
   return w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y";
 }

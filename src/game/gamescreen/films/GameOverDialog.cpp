@@ -144,7 +144,14 @@ void GameOverForm::Command4_Click() {
   ShowReport("BOXSCORE-BOTH");
 }
 
+void GameOverForm::SetBusy(bool on) {
+  if (BusyPointer == on) return;
+  BusyPointer = on;
+  if (Busy) Busy(on);
+}
+
 void GameOverForm::MailFailed(Control& button) {
+  SetBusy(false);
   w_.services.Prompt->Tell(kMailFailed, kMailFailed);
   button.Enabled = false;
 }
@@ -156,7 +163,10 @@ void GameOverForm::SendAfterConfirming(const MailOut::Message& message, Control&
   for (const std::string& r : message.Recipients) text += "\r" + r;
   text += "\r\rSend it?";
   if (w_.services.Prompt->Ask(text, "Please Confirm!", MsgButtons::YesNo, MsgIcon::Question) != MsgYes) return;
-  if (!w_.services.Mail->Available() || !w_.services.Mail->Send(message).Sent) return MailFailed(button);
+  SetBusy(true);
+  const bool sent = w_.services.Mail->Available() && w_.services.Mail->Send(message).Sent;
+  SetBusy(false);
+  if (!sent) return MailFailed(button);
   button.Enabled = false;
 }
 

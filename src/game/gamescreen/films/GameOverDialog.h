@@ -3,6 +3,7 @@
 // three layouts, the play-by-play or both, the box score mailed to the league's members and the
 // game file to its statistician, and Exit, which puts the finished game away.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,13 @@ class GameOverForm {
   Control SendBoxScoreCommand;
   Control StatisticianCommand;
   Control Command1, Command2, Command3, Command4;
+  // The hourglass while the mail goes out (the sending does not yield: the skin's `Busy` sets
+  // the program's pointer at once); the normal pointer again before any box that follows.
+  bool BusyPointer = false;
+  std::function<void(bool)> Busy;
 
  private:
+  void SetBusy(bool on);
   void ShowReport(const char* kind);
   void PrintChosenLayout();
   void MailFailed(Control& button);

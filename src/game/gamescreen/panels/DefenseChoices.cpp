@@ -66,7 +66,7 @@ void DefensePanel::CoverageList_Click(int index) {
   p.CoverageTightness = 0;
   for (int i = 1; i <= 3; ++i) Plain(ShowCoverLabel[i]);
   ShowCoverageReadout();
-  ShowCoverDeepChoices(w);
+  ShowCoverDeepChoices();
   FillKeyAndDoubleLists();
   w.services.View->DisplayFieldPlayers(w);
   ComputeAudibleChance(w);
@@ -251,7 +251,7 @@ void DefensePanel::RunSupportCheck_Click() {
   CountDoubleCoverDefenders(w);
   FillKeyAndDoubleLists();
   ShowDefensivePlayCallingBox();
-  ShowCoverDeepChoices(w);
+  ShowCoverDeepChoices();
   ShowCoverageReadout();
   Notify();
 }
@@ -542,7 +542,7 @@ void DefensePanel::BlitzList_MouseDown(int row) {
   if (p.BlitzerCount > 0) Plain(BlitzOptionLabel[2]);
   ComputeAudibleChance(w);
   ShowCoverageReadout();
-  ShowCoverDeepChoices(w);
+  ShowCoverDeepChoices();
   // The match-up warning of a blitz, shown whatever the league's warning rule says.
   const FormationTables& tables = w.program.Formations;
   const Side& off = w.sides[p.OffenseSide];

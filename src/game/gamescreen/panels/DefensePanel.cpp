@@ -203,6 +203,30 @@ void DefensePanel::Highlight(Control& c) const {
   c.ForeColor = HighlightForeColor;
   c.FontBold = true;
 }
+void DefensePanel::SetHighlightColours() {
+  const int defense = std::clamp(w_.play.DefenseSide, 1, 2);
+  HighlightBackColor = DpTeamBack(w_, defense);
+  HighlightForeColor = DpTeamText(w_, defense);
+  if (HighlightBackColor == kPlainBackColor) {
+    HighlightBackColor = Rgb(0, 255, 255);
+    HighlightForeColor = kBlack;
+  }
+}
+
+void DefensePanel::ShowCoverDeepChoices() {
+  PlayState& p = w_.play;
+  ::tf::ShowCoverDeepChoices(w_);
+  SetHighlightColours();
+  const bool man = p.CoverageType == "MAN";
+  ZoneDBCoverLabel.Visible = man;
+  for (int i = 0; i <= 3; ++i) {
+    Plain(CoverDeepLabel[i]);
+    CoverDeepLabel[i].Visible = man && p.ZoneDbChoices >= i;
+  }
+  CoverDeepLabel[0].Visible = man;
+  if (man) Highlight(CoverDeepLabel[std::clamp(p.DeepZoneBacks, 0, 3)]);
+}
+
 bool DefensePanel::IsHighlighted(const Control& c) const {
   return c.BackColor != kPlainBackColor || c.ForeColor != kBlack;
 }
@@ -305,7 +329,7 @@ void DefensePanel::ShowDefensivePlayCallingBox() {
   OffenseNotRunningPlayLabel.Visible = noPlay;
   QuickDefenseList.Visible = !noPlay;
 
-  ShowCoverDeepChoices(w);
+  ShowCoverDeepChoices();
   DefenseTimeoutCommand.Caption = "Timeout(" + std::to_string(g.TimeoutsLeft[defense]) + ")";
   DefenseTimeoutCommand.Enabled = g.ClockStopped != "Y" && g.TimeoutsLeft[defense] >= 1;
 
@@ -431,12 +455,7 @@ void DefensePanel::ShowDefensivePlayCallingBox() {
     DefLabel[i].ForeColor = DpTeamText(w, defense);
     DefLabel[i].BackColor = DpTeamBack(w, defense);
   }
-  HighlightBackColor = DpTeamBack(w, defense);
-  HighlightForeColor = DpTeamText(w, defense);
-  if (HighlightBackColor == kPlainBackColor) {
-    HighlightBackColor = Rgb(0, 255, 255);
-    HighlightForeColor = kBlack;
-  }
+  SetHighlightColours();
   if (p.CoverageType == "ZONE") {
     DoubledList.Enabled = false;
     ClearDoubled();

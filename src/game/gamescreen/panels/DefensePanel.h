@@ -95,6 +95,9 @@ class DefensePanel {
 
   // --- Read-outs ---------------------------------------------------------------------------------
   void ShowCoverageReadout();
+  // The "Zone DB" labels: shown in man coverage only, as many as the backs left over allow,
+  // the number of backs playing deep highlighted.
+  void ShowCoverDeepChoices();
   void ShowBlitzers();
   void FillKeyAndDoubleLists();
 
@@ -232,6 +235,8 @@ class DefensePanel {
   std::string SlotPosition(int slot) const;
   void Plain(Control& c) const;
   void Highlight(Control& c) const;
+  // The highlighted look takes the defence's colours (cyan on the plain grey).
+  void SetHighlightColours();
   bool IsHighlighted(const Control& c) const;
   void ClearBlitzers();
   void ClearDoubled();

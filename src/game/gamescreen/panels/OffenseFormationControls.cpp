@@ -170,9 +170,15 @@ void OffensivePanelForm::AfterLineupChange() {
   Notify();
 }
 
+void OffensivePanelForm::ShowSpecialFormationsList() {
+  const PlayState& p = w_.play;
+  if (p.OffenseSide < 1 || p.OffenseSide > 2) return;
+  SpecialFormationsList.Visible = RunningBacks(w_, MappedOffenseFormation(w_, p.OffenseSide)) != 3;
+}
+
 void OffensivePanelForm::SpecialFormationsList_Click(int index) {
   World& w = w_;
-  if (index < 0 || index > 6) return;
+  if (index < 0 || index > 6 || !SpecialFormationsList.Visible) return;
   if (NotThisMachinesTurn(w)) return;
   PlayListBox.Visible = false;
   const int taken = ::tf::SpecialFormationsList_Click(w, index);

@@ -16,9 +16,11 @@
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/scrimmage/ScrimmagePlay.h"
+#include "game/engine/scrimmage/ScrimmageSteps.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/panels/KickChoices.h"
 #include "model/FormControls.h"
+#include "model/InternetSides.h"
 #include "model/Windows.h"
 #include "model/World.h"
 #include "support/Numbers.h"
@@ -143,9 +145,15 @@ void ShowOffenseClockLabel(const World& w, Control& label, Control& timeout, boo
     label.BackColor = Rgb(255, 0, 0);
     label.ForeColor = kWhite;
   }
-  timeout.Caption = "Timeout";
   timeout.Visible = label.Visible && running && p.Quarter != 1 && p.Quarter != 3;
   timeout.Enabled = timeoutEnabled;
+  // Over the internet the button is only on the machine that coaches the side calling now.
+  const LongCode& s = g.GameSituation;
+  if (s == "OFFENSE" || s == "DEFENSE") {
+    timeout.Caption = "Timeout";
+    const int calling = s == "OFFENSE" ? p.OffenseSide : p.DefenseSide;
+    if (PanelInternetGame(w) && MachineSide(w) != calling) timeout.Visible = false;
+  }
 }
 
 namespace {
@@ -260,6 +268,9 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
   p.GenericPlayCall = 0;
   w.screen.PlayListEstimate = 0;
   p.OffenseFormationIndex = MappedOffenseFormation(w, offense);
+  // A three-back set's tight ends are the men in its two flexible slots: the "W" marks below
+  // stand beside as many tight ends as the formation has now, not as at the last snap.
+  scrimmage::RecountThreeBackTightEnds(w);
   p.AudibleOptionOn = 0;
   p.AudibleCalled = 0;
   p.DoubleCoveredReceivers.Clear();

@@ -61,7 +61,9 @@ struct OffensivePanelScreen {
 // The clock label of the play-by-play panel while a person's offence calls, and the timeout
 // button beside it: shown in the last 150 seconds of a half and the last minute of any
 // quarter, green while the clock runs, red while it is stopped; the button only beside a
-// running clock outside the first and third quarters, enabled as the panel's timeout button.
+// running clock outside the first and third quarters, enabled as the panel's timeout button,
+// and in an internet game only on the machine that coaches the side to call (the offence's or
+// the defence's panel shows it alike).
 void ShowOffenseClockLabel(const World& w, Control& label, Control& timeout, bool timeoutEnabled);
 
 // The offence keeps its original call at the line: the play runs as called.
@@ -173,6 +175,10 @@ class OffensivePanelForm {
   void OffensePlatoonList_Click(int row);
   void OffenseLineupCommand_Click();
   void SpecialFormationsList_Click(int index);
+  // The special-formation list stands on the panel for the sets of one or two backs: a
+  // three-back set takes its backfield from the game plan, and the list is hidden for it. The
+  // field's display and the screen's refresh set it for the formation called.
+  void ShowSpecialFormationsList();
   // The "W" marks of backs and tight ends 1..3 and the "BK" marks of slots 1..5.
   void RbWideCheck_Click(int back);
   void TeWideCheck_Click(int tightEnd);

@@ -90,7 +90,8 @@ AnalysisPanelView ComputeAnalysisPanel(World& w, double W, double H, double pbpW
     Control& image = v.TeamAnalysisPlayerImage[k];
     const Control& under = k == 1 ? label3 : label4;
     image.Width = 600 * W;
-    image.Height = 1.1 * image.Width;
+    // The photos keep the league's proportions of a player's picture.
+    image.Height = image.Width * w.league.PhotoHeightFactor;
     image.Left = under.Right() - 20 * W - image.Width;
     image.Top = under.Top - 20 * H - image.Height;
   }
@@ -175,6 +176,26 @@ void GameForm::SetWindowEnabled(bool enabled) {
 
 void GameWindowView::SetGameWindowEnabled(World&, bool enabled) {
   if (form_ != nullptr) form_->SetWindowEnabled(enabled);
+}
+
+void GameForm::SetHourglass(bool on) {
+  if (Hourglass == on) return;
+  Hourglass = on;
+  Notify();
+}
+
+void GameForm::SetSpectatorPauseEnabled(bool enabled) {
+  if (SpectatorPauseCommand.Enabled == enabled) return;
+  SpectatorPauseCommand.Enabled = enabled;
+  Notify();
+}
+
+void GameWindowView::ShowHourglass(World&, bool on) {
+  if (form_ != nullptr) form_->SetHourglass(on);
+}
+
+void GameWindowView::SetSpectatorPauseEnabled(World&, bool enabled) {
+  if (form_ != nullptr) form_->SetSpectatorPauseEnabled(enabled);
 }
 
 }  // namespace tf

@@ -684,6 +684,7 @@ void GameForm::RefreshGameScreen() {
       ApplyTeamFont(w_);
     }
     w_.scratch.TeamNumber = keep;
+    Offense.ShowSpecialFormationsList();
   }
   // The teams' uniform pictures, once a game.
   if (w_.display.HiddenUniformsShown == 0 && w_.game.SkipGameDisplay != "Y") DisplayHiddenGameUniforms(w_, Uniforms);
@@ -807,6 +808,7 @@ void GameForm::DisplayFieldPlayers() {
     return;
   }
   Field = ComputeFieldScene(w_, CurrentFieldFrame(), &Field);
+  Offense.ShowSpecialFormationsList();
   AddFieldPictures(w_, Field, std::lround(Height));
   SizeBoxesByWeight(w_, Field);
   SetBoxCaptionFonts(w_, Field, std::lround(Height));
@@ -1101,6 +1103,11 @@ void GameForm::ShowDefensePanel() {
   };
   Defense.Hourglass = Hourglass;
   Defense.ShowDefensivePlayCallingBox();
+  // The play-by-play panel's clock label shows for the defence's call as for the offence's; its
+  // timeout button only while the offence's timeout button is usable.
+  ShowOffenseClockLabel(w_, ClockRunningLabel, ClockRunningTimeoutCommand, Offense.OffenseTimeoutCommand.Enabled);
+  if (!Offense.OffenseTimeoutCommand.Enabled) ClockRunningTimeoutCommand.Visible = false;
+  PlaceReplayCommand();
   DefenseFrame.Visible = Defense.DefenseFrame.Visible;
   // The machine that coaches the offence in an internet game fills the panel (the defence's
   // formation is set up the same on both) but does not show it.
@@ -1457,7 +1464,7 @@ void GameForm::ClockRunningTimer_Timer() {
   if (!OffenseFrame.Visible && !DefenseFrame.Visible) return;
   if (label.BackColor != kClockRunningGreen || g.QuarterSecondsLeft > 150 || !(p.Quarter == 2 || p.Quarter >= 4)) return;
   label.Visible = !label.Visible;
-  Defense.DefenseClockRunningLabel.Visible = label.Visible;
+  ClockRunningLabel.Visible = Defense.DefenseClockRunningLabel.Visible = label.Visible;
   if (w_.services.Clock != nullptr) {
     FormClock& clock = *w_.services.Clock;
     clock.Stop(blinkTimer_);

@@ -317,6 +317,10 @@ class GameForm {
   // interrupted): the pointer is the hourglass and the panels' buttons do nothing.
   bool WindowEnabled = true;
   void SetWindowEnabled(bool enabled);
+  // The hourglass over the window and its dialogs (the engine's `GameView::ShowHourglass`), and
+  // the spectator's "Pause" button taken away and given back around a play's showing.
+  void SetHourglass(bool on);
+  void SetSpectatorPauseEnabled(bool enabled);
 
   // --- In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player ---
   GameDialogHost Dialogs;
@@ -546,6 +550,8 @@ class GameWindowView : public HeadlessGameView {
   void AnimatePlay(World&) override;
   void SetFbPlayCallingBox(World&) override;
   void SetGameWindowEnabled(World&, bool enabled) override;
+  void ShowHourglass(World&, bool on) override;
+  void SetSpectatorPauseEnabled(World&, bool enabled) override;
   void DisplayWaitPanel(World&) override;  // the internet wait panel
   void ShowCoverPanel(World&, const std::string& caption) override;
   void HidePlayCallingPanels(World&) override;

@@ -615,7 +615,7 @@ void ReplayChallengeForm::Form_Activate() {
   w_.screen.ChallengeLabelText = ChallengeLabel.Caption;
   if (w_.net.InternetHosting == "Y") w_.services.Peer->SendMessage(w_, "DISPLAY-CHALLENGE", "");
   if (IsComputerCoached(w_, side) || booth) {
-    w_.services.Pace->Pause(3000);
+    PauseWithHourglass(w_, 3000);
     if (g.ChallengeWinChance < Draw(w_, 100)) ChallengeLose(w_);
     else ChallengeWin(w_);
     ShowOutcomeText();
@@ -628,6 +628,8 @@ void ReplayChallengeForm::ChallengeCommand_Click() {
   w_.game.ClockStopped = "Y";
   w_.play.NoHuddle = "N";
   if (IsInternetClient(w_)) {
+    // The host draws the outcome; the client waits for it under the hourglass.
+    w_.services.View->ShowHourglass(w_, true);
     w_.services.Peer->SendMessage(w_, "CHALLENGE-YES", "");
     return;
   }
@@ -645,7 +647,10 @@ void ReplayChallengeForm::ShowOutcomeText() {
 
 void ReplayChallengeForm::CancelCommand_Click() {
   if (!CancelCommand.Enabled) return;
-  if (IsInternetClient(w_)) w_.services.Peer->SendMessage(w_, "CHALLENGE-CANCEL", "");
+  if (IsInternetClient(w_)) {
+    w_.services.View->ShowHourglass(w_, true);
+    w_.services.Peer->SendMessage(w_, "CHALLENGE-CANCEL", "");
+  }
   if (w_.net.InternetHosting == "Y") w_.services.Peer->SendMessage(w_, "REPLAY-NO-CHALLENGE", "");
   ChallengeCommand.Enabled = CancelCommand.Enabled = false;
   w_.services.View->HideWindow(w_, EngineWindow::ReplayChallenge);
@@ -823,6 +828,8 @@ bool GameDialogHost::Show(EngineWindow window) {
     if constexpr (std::is_same_v<F, RefereeForm>) light_.Show(form.Shape1.BackColor);
     if constexpr (std::is_same_v<F, ReplayChallengeForm>) light_.Show(form.ChallengeShape.BackColor);
     if (!form.Visible || !run) return;
+    // The person answers the dialog under the normal pointer, whatever the play left standing.
+    w_.services.View->ShowHourglass(w_, false);
     run(form);
     if (AfterRun) AfterRun();
   });
@@ -846,6 +853,7 @@ void GameDialogHost::OpponentGone() {
     Referee.INTlabel.Visible = false;
     changed = true;
   }
+  if (Challenge.Visible) w_.services.View->ShowHourglass(w_, false);
   if (Challenge.Visible && Challenge.OpponentChallenges) {
     Challenge.OpponentChallenges = false;
     Challenge.ChallengeCommand.Enabled = Challenge.CancelCommand.Enabled = true;
@@ -856,9 +864,11 @@ void GameDialogHost::OpponentGone() {
 }
 
 bool GameDialogHost::Hide(EngineWindow window) {
-  return WithDialog(window, [this](auto& form, auto&) {
+  return WithDialog(window, [this, window](auto& form, auto&) {
     form.Visible = false;
     light_.Restore();
+    // The client's wait for the host's answer to its challenge ends with the dialog.
+    if (window == EngineWindow::ReplayChallenge) w_.services.View->ShowHourglass(w_, false);
     if (Closed) Closed();
   });
 }
