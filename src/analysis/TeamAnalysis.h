@@ -18,6 +18,7 @@
 
 #include "model/FormControls.h"
 #include "model/GridControl.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -84,7 +85,7 @@ class TeamRatingsAnalysisForm {
   // [formation][slot]
   Arr<Arr<DefenseRatingsRow, 1, kMaxTeams>, 1, 16> Defense{};
   Arr<Arr<OffenseRatingsRow, 1, kMaxTeams>, 1, 13> Offense{};
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   bool Visible = true;
   bool Unloaded = false;
 

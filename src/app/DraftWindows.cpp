@@ -53,6 +53,9 @@ void RegisterDraftWindows(World& w, QWidget* mainWindow) {
     if (shown == nullptr) return;
     ShowDraftForm<DraftForm, DraftDialog>(world, FormId::FBdraft, *shown, DraftWindowOnTop(mainWindow));
   });
+  windows.Register(ProcId::EmptyAgentTables, [draft](World&, const std::string&) {
+    if (DraftForm* kept = draft->Kept()) kept->Pool.Clear();
+  });
   RegisterDraftFresh<DraftOrderForm, DraftOrderDialog>(windows, FormId::FBDRAFTORDER, mainWindow);
   RegisterDraftFresh<GeneralManagersForm, GeneralManagersDialog>(windows, FormId::FBDRAFTGENERALMANAGERS, mainWindow);
   RegisterDraftFresh<DraftEligibilityForm, DraftEligibilityDialog>(windows, FormId::FbDraftEligibility, mainWindow);

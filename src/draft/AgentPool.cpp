@@ -291,18 +291,28 @@ AgentValues ValueAgent(const PlayerBlock& a, RandomSource& random) {
 
 // ---- LoadAgents ----
 
-void LoadAgents(World& w, AgentPool& pool) {
+void LoadAgents(World& w, AgentPool& pool, MousePointer* pointer) {
+  MousePointer none;
+  MousePointer& shown = pointer != nullptr ? *pointer : none;
+  // The normal pointer comes back at the end, also when the pool cannot be read.
+  struct Restore {
+    MousePointer& Pointer;
+    ~Restore() { Pointer = false; }
+  } restore{shown};
   w.windows.AgentsLoaded = "Y";
   pool.Clear();
+  shown = true;
   const std::string agentsPath = InLeagueFolder(w, kAgentsFileName);
   const long count = CountFreeAgents(FileLengthOrZero(agentsPath));
   if (count > kAgentPoolCapacity) {
     const std::string text = fmt::format("The free-agent pool holds {} agents; the draft can hold {}!", count,
                                          kAgentPoolCapacity);
+    shown = false;
     w.services.Prompt->Tell(text, "Too Many Free Agents!", MsgIcon::Exclamation);
     return;
   }
   if (count == 0) {
+    shown = false;
     w.services.Prompt->Tell("There are no free agents!", "No Free Agents!");
     return;
   }

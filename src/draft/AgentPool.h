@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/PlayerFiles.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "support/Random.h"
 
@@ -47,7 +48,9 @@ struct AgentPool {
 
 // Reads, normalises and values the whole pool of the league folder; sets FreeAgentCount and
 // AgentsLoaded "Y". An empty pool is told ("There are no free agents!"). Throws IoError.
-void LoadAgents(World& w, AgentPool& pool);
+// `pointer`, when given, is the mouse pointer of the window the pool loads for (the draft
+// window): the hourglass while the pool loads, the normal pointer back before a box is told.
+void LoadAgents(World& w, AgentPool& pool, MousePointer* pointer = nullptr);
 
 // ---- The steps, for their tests ----
 

@@ -187,7 +187,7 @@ void DraftForm::Form_Activate() {
   // The set-up rebuilds the list once, at its end.
   DraftFormLoading = 1;
   if (roster) SetDraftOption(1);
-  if (f.AgentsLoaded != "Y") LoadAgents(w_, Pool);
+  if (f.AgentsLoaded != "Y") LoadAgents(w_, Pool, &Hourglass);
   DraftLogRecord& log = w_.league.DraftLogState;
   if (log.PauseMode == 0 || log.PauseMode > 3) log.PauseMode = 3;
   if (log.OrderStyle == 0 || log.OrderStyle > 2) log.OrderStyle = 2;
@@ -222,7 +222,7 @@ void DraftForm::Form_Activate() {
     ContinueCommand.Enabled = false;
   }
   if (roster) DraftCommand.Enabled = true;
-  if (f.AgentsLoaded != "Y") LoadAgents(w_, Pool);
+  if (f.AgentsLoaded != "Y") LoadAgents(w_, Pool, &Hourglass);
   if (DraftOptionList.ListIndex != log.PositionFilter) DraftOptionList_Click(log.PositionFilter);
   if (DraftSortChoice < 1) DraftSortChoice = 2;
   if (SortList.ListIndex != DraftSortChoice - 1) SortList_Click(DraftSortChoice - 1);
@@ -553,7 +553,7 @@ void DraftForm::ContinueCommand_Click() {
     SetTeamLabel(team, true);
     const int kind = w_.league.DraftLogState.GeneralManagerKinds[team];
     if (kind == 0) {
-      LoadAgents(w_, Pool);
+      LoadAgents(w_, Pool, &Hourglass);
       SortAgents();
       DraftCommand.Enabled = true;
       return;

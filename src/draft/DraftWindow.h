@@ -22,6 +22,7 @@
 #include "draft/FreeAgentList.h"
 #include "model/FormControls.h"
 #include "model/GridControl.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -81,7 +82,7 @@ class DraftForm {
   std::string Caption = kDraftWindowCaption;
   bool Visible = true;
   bool Unloaded = false;
-  bool Hourglass = false;
+  MousePointer Hourglass;
   double Width = kDesignWidth;
   double Height = kDesignHeight;
   long BackColor = Rgb(0, 64, 0);

@@ -19,6 +19,7 @@
 #include "data/PlayerFiles.h"
 #include "leaguetools/FolderList.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -55,7 +56,7 @@ class LeagueModelForm {
   std::string Caption = kLeagueModelCaption;
   bool Visible = true;
   bool Unloaded = false;
-  bool Hourglass = false;
+  MousePointer Hourglass;
   double Width = kDesignWidth;
   double Height = kDesignHeight;
   long BackColor = Rgb(0, 64, 0);

@@ -152,6 +152,7 @@ bool NewDraftLeagueForm::MakeFolder(const std::string& folder, bool& madeNew) {
   madeNew = false;
   if (FolderExists(folder)) {
     if (!ListFolder(folder).empty()) {
+      Hourglass = false;
       w_.services.Prompt->Tell(folder + " already exists!", "Folder already exists!", MsgIcon::Critical);
       return false;
     }
@@ -161,6 +162,7 @@ bool NewDraftLeagueForm::MakeFolder(const std::string& folder, bool& madeNew) {
     madeNew = true;
     return true;
   }
+  Hourglass = false;
   w_.services.Prompt->Tell(folder + " could not be created!", "Folder not created!", MsgIcon::Critical);
   return false;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -46,7 +47,7 @@ class NewDraftLeagueForm {
 
   std::string Caption = kNewDraftLeagueCaption;
   bool Visible = true;
-  bool Hourglass = false;
+  MousePointer Hourglass;
   double Width = 6720;
   double Height = 6180;
 

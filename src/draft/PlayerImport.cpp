@@ -185,6 +185,7 @@ void ImportPlayerForm::Dir1_Change() {
     // A folder whose league files cannot be read lists no team.
     TEAMLIST.Items = {kImportFreeAgentsRow};
     ImportTeamRows.clear();
+    BusyPointer = false;
     w_.services.Prompt->Tell(e.what(), "Error", MsgIcon::Critical);
   }
   BusyPointer = false;
@@ -283,20 +284,19 @@ void ImportPlayerForm::DisplayImportFreeAgents() {
   ShownTeam = 0;
   AgentsShown = true;
   ClearPlayerList();
-  BusyPointer = true;
-  const bool any = LoadImportFreeAgents();
-  BusyPointer = false;
-  if (!any) return;
-  std::vector<long> order;
-  for (long a = 1; a < static_cast<long>(Agents.size()); ++a) order.push_back(a);
-  ExchangeSort(order, [&](long a, long b) {
-    return StoredText(Agents[static_cast<std::size_t>(a)].Player.FullName) <
-           StoredText(Agents[static_cast<std::size_t>(b)].Player.FullName);
+  WithHourglass(BusyPointer, [&] {
+    if (!LoadImportFreeAgents()) return;
+    std::vector<long> order;
+    for (long a = 1; a < static_cast<long>(Agents.size()); ++a) order.push_back(a);
+    ExchangeSort(order, [&](long a, long b) {
+      return StoredText(Agents[static_cast<std::size_t>(a)].Player.FullName) <
+             StoredText(Agents[static_cast<std::size_t>(b)].Player.FullName);
+    });
+    for (long a : order) {
+      const PlayerRecord& p = Agents[static_cast<std::size_t>(a)].Player;
+      if (p.PlayerTeam == kReleasedTeam) AppendPlayerRow(a, p);
+    }
   });
-  for (long a : order) {
-    const PlayerRecord& p = Agents[static_cast<std::size_t>(a)].Player;
-    if (p.PlayerTeam == kReleasedTeam) AppendPlayerRow(a, p);
-  }
 }
 
 bool ImportPlayerForm::LoadImportFreeAgents() {
@@ -306,6 +306,7 @@ bool ImportPlayerForm::LoadImportFreeAgents() {
     for (long a = 1; a <= count; ++a) Agents.push_back(ReadAgentBlock(w_, a));
   });
   if (Agents.size() > 1) return true;
+  BusyPointer = false;
   w_.services.Prompt->Tell("There are no free agents!", "No Free Agents!");
   return false;
 }

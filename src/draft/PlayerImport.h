@@ -20,6 +20,7 @@
 #include "data/PlayerFiles.h"
 #include "leaguetools/FolderList.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -56,7 +57,7 @@ class ImportPlayerForm {
   // ---- state ----
   std::string Caption = kImportPlayerCaption;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   double Width = 9600;
   double Height = 6600;
 

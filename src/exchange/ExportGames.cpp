@@ -129,6 +129,7 @@ void ExportGamesForm::Command3_Click() {
   const std::string folder = WithTrailingSep(Dir1.Path());
   w_.report.WorkFilePath = folder;
   PleaseWaitLabel.Visible = true;
+  if (ShowProgress) ShowProgress();
   const std::string date = GameDateText(w_);
   for (long i = 1; i <= ExportGameCount; ++i) {
     if (ExportGameMarks[static_cast<std::size_t>(i - 1)] != 1) continue;

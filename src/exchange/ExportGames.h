@@ -12,6 +12,7 @@
 
 #include "exchange/FolderChoice.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -44,7 +45,9 @@ class ExportGamesForm {
 
   std::string Caption = kExportGamesCaption;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
+  // Repaints the wait label as the export starts (the skin's; nothing headless).
+  std::function<void()> ShowProgress;
   double Width = kDesignWidth;
   double Height = kDesignHeight;
 

@@ -417,26 +417,24 @@ void ImportGamesForm::Command1_Click() {
     prompt.Tell(none, none);
     return;
   }
-  BusyPointer = true;
-  bool lastPosted = false;
   bool anyPosted = false;
-  const std::vector<std::string> chosen = List1.Items;
-  for (const std::string& line : chosen) {
-    NextGameNumber = GameNumberFromScores(w_, 0.5);
-    try {
+  {
+    // The games are posted under the hourglass; a game refused on the way is told with the
+    // normal pointer.
+    HourglassScope busy(w_.services, BusyPointer);
+    bool lastPosted = false;
+    const std::vector<std::string> chosen = List1.Items;
+    for (const std::string& line : chosen) {
+      NextGameNumber = GameNumberFromScores(w_, 0.5);
       lastPosted = ImportGameFile(w_, ImportFolder, RTrim(line)) == GameImportResult::Posted;
-    } catch (...) {
-      BusyPointer = false;
-      throw;
+      anyPosted = anyPosted || lastPosted;
     }
-    anyPosted = anyPosted || lastPosted;
+    // The record table of the last game posted is written once more where it was read; after
+    // a game that was not posted the table in memory is not the file's, and is left.
+    if (lastPosted) SaveRecords(w_);
+    Dir1_Change();
+    List1.Items.clear();
   }
-  // The record table of the last game posted is written once more where it was read; after
-  // a game that was not posted the table in memory is not the file's, and is left.
-  if (lastPosted) SaveRecords(w_);
-  Dir1_Change();
-  List1.Items.clear();
-  BusyPointer = false;
   // Each file not imported was told by name; "Import Complete" follows only a game imported.
   if (anyPosted) prompt.Tell("Import Complete", "Import Complete");
   w_.windows.NewsNeedsRefresh = "Y";

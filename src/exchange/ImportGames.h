@@ -21,6 +21,7 @@
 
 #include "exchange/FolderChoice.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -62,7 +63,7 @@ class ImportGamesForm {
 
   std::string Caption = kImportGamesCaption;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   double Width = kDesignWidth;
   double Height = kDesignHeight;
 

@@ -12,6 +12,7 @@
 
 #include "exchange/FolderChoice.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "support/Table.h"
 
@@ -81,7 +82,7 @@ class ZipLeagueFilesForm {
 
   std::string Caption = kZipLeagueFilesCaption;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   double Width = kDesignWidth;
   double Height = kDesignHeight;
 

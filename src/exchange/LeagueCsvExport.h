@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -50,7 +51,7 @@ class ExportLeagueDataForm {
 
   std::string Caption = kExportLeagueDataCaption;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   double Width = kDesignWidth;
   double Height = kDesignHeight;
 

@@ -227,6 +227,7 @@ void BackupLeagueForm::Form_Activate() {
 void BackupLeagueForm::Command2_Click() {
   BusyPointer = true;
   PLEASEWAIT.Caption = "Please wait...";
+  if (ShowProgress) ShowProgress();
   std::string backup;
   try {
     backup = BackupLeague(w_, Dir1.Path());

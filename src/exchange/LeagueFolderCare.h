@@ -26,11 +26,13 @@
 // it was.
 // The skins lay the windows out with Qt layouts.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "exchange/FolderChoice.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -84,7 +86,9 @@ class BackupLeagueForm {
 
   std::string Caption = kBackupLeagueCaption;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
+  // Repaints the wait label as the backup starts (the skin's; nothing headless).
+  std::function<void()> ShowProgress;
   double Width = 0;
   double Height = 0;
   long BackColor = 0x4000;
@@ -113,7 +117,7 @@ class CopyDataBaseForm {
 
   std::string Caption = kCopyDataBaseCaption;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   double Width = 0;
   double Height = 0;
   long BackColor = 0x4000;

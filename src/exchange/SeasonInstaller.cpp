@@ -446,9 +446,13 @@ void SeasonInstallForm::Command1_Click() {
     return;
   }
   const std::string archive = JoinPath(Dir1.Path(), ZipFileList.Items[static_cast<std::size_t>(i)]);
-  BusyPointer = true;
-  const bool installed = InstallSeasonArchive(w, archive, NewFolderText.Caption);
-  BusyPointer = false;
+  bool installed = false;
+  {
+    // The installation works under the hourglass; its questions and its messages are answered
+    // with the normal pointer.
+    HourglassScope busy(w.services, BusyPointer);
+    installed = InstallSeasonArchive(w, archive, NewFolderText.Caption);
+  }
   if (!installed) return;
   NewFolderText.Caption.clear();
   Visible = false;

@@ -19,6 +19,7 @@
 
 #include "exchange/FolderChoice.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -70,7 +71,7 @@ class SeasonInstallForm {
 
   std::string Caption = kSeasonInstallCaption;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   long BackColor = 0x4000;  // dark green
   std::string Picture;
   double Width = kDesignWidth;

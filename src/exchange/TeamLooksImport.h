@@ -16,6 +16,7 @@
 
 #include "exchange/FolderChoice.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -36,7 +37,7 @@ class ImportTeamLooksForm {
 
   std::string Caption = kImportTeamLooksCaption;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   double Width = 0;
   double Height = 0;
 

@@ -261,45 +261,46 @@ void AddEncyclopediaForm::AddDataCommand_Click() {
   if (prompt.Ask("Add " + kinds + " data to the encyclopedia " + name + "?", "Confirm Data Addition.", MsgButtons::YesNo,
                  MsgIcon::Question) != MsgYes)
     return;
-  Hourglass = true;
   const bool emptyFirst = DeleteCurrentEncyCheck.Checked;
-  if (emptyFirst &&
-      prompt.Ask("Delete Current Encyclopedia?", "Please Confirm!", MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) {
-    Hourglass = false;
-    return;
-  }
-  const auto files = CurrentEncyclopediaFiles(w);
-  if (!files) throw IoError("The encyclopedia name \"" + name + "\" is not a file name; nothing was added.");
-  if (!RecoverEncyclopediaFolder(w)) return;
-  // Read every folder first.
-  AddedSeasons seasons;
-  playerFolderEnds_.clear();
-  teamFolderEnds_.clear();
-  if (PlayerDataCheck.Checked) AddPlayerData(seasons);
-  if (TeamDataCheck.Checked) AddTeamData(seasons);
-  if (const std::string refused = RepeatedSeason(seasons, playerFolderEnds_, teamFolderEnds_); !refused.empty()) {
-    Hourglass = false;
-    prompt.Tell(refused, "Invalid Choice!", MsgIcon::Exclamation);
-    return;
-  }
-  // Then write everything as one update.
-  RunEncyclopediaUpdate(w, [&] {
-    if (emptyFirst) {
-      EmptyEncyclopediaFile(files->Players);
-      EmptyEncyclopediaFile(files->Teams);
-      EmptyEncyclopediaFile(files->CareerTotals);
-      EmptyEncyclopediaFile(files->CareerByTeam);
+  {
+    // The addition works under the hourglass; its question and its refusals are answered with
+    // the normal pointer (the scope gives it back before each box).
+    HourglassScope busy(w.services, Hourglass);
+    Prompter& asked = *w.services.Prompt;
+    if (emptyFirst &&
+        asked.Ask("Delete Current Encyclopedia?", "Please Confirm!", MsgButtons::YesNo, MsgIcon::Critical) != MsgYes)
+      return;
+    const auto files = CurrentEncyclopediaFiles(w);
+    if (!files) throw IoError("The encyclopedia name \"" + name + "\" is not a file name; nothing was added.");
+    if (!RecoverEncyclopediaFolder(w)) return;
+    // Read every folder first.
+    AddedSeasons seasons;
+    playerFolderEnds_.clear();
+    teamFolderEnds_.clear();
+    if (PlayerDataCheck.Checked) AddPlayerData(seasons);
+    if (TeamDataCheck.Checked) AddTeamData(seasons);
+    if (const std::string refused = RepeatedSeason(seasons, playerFolderEnds_, teamFolderEnds_); !refused.empty()) {
+      asked.Tell(refused, "Invalid Choice!", MsgIcon::Exclamation);
+      return;
     }
-    AppendPlayerSeasons(*files, seasons.Players);
-    for (const TeamRecord& t : seasons.Teams) AppendTeamSeason(*files, t);
-  });
-  if (emptyFirst) {
-    SaveSetup(w);
-    if (ClearEncyclopediaGrid) ClearEncyclopediaGrid();
+    // Then write everything as one update.
+    RunEncyclopediaUpdate(w, [&] {
+      if (emptyFirst) {
+        EmptyEncyclopediaFile(files->Players);
+        EmptyEncyclopediaFile(files->Teams);
+        EmptyEncyclopediaFile(files->CareerTotals);
+        EmptyEncyclopediaFile(files->CareerByTeam);
+      }
+      AppendPlayerSeasons(*files, seasons.Players);
+      for (const TeamRecord& t : seasons.Teams) AppendTeamSeason(*files, t);
+    });
+    if (emptyFirst) {
+      SaveSetup(w);
+      if (ClearEncyclopediaGrid) ClearEncyclopediaGrid();
+    }
+    MarkEncyclopediaChanged(w);
+    LoadLeague(w);
   }
-  MarkEncyclopediaChanged(w);
-  LoadLeague(w);
-  Hourglass = false;
   prompt.Tell("Encyclopedia Update Complete!", "Encyclopedia Update Complete!");
   IncludedList.Items = BuildSeasonsIncludedList(w).Years;
   Visible = false;

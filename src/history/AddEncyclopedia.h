@@ -18,6 +18,7 @@
 #include "leaguetools/FolderList.h"
 #include "model/EncyclopediaRecords.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -52,7 +53,7 @@ class AddEncyclopediaForm {
   std::string Caption;
   bool Visible = true;
   bool Unloaded = false;
-  bool Hourglass = false;
+  MousePointer Hourglass;
   double Width = kDesignWidth;
   double Height = kDesignHeight;
   long BackColor = Rgb(0, 64, 0);

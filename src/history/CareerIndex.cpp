@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "data/Encyclopedia.h"
+#include "model/MousePointer.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -159,7 +160,9 @@ SeasonsIncluded BuildSeasonsIncludedList(const World& w) {
   return out;
 }
 
-void BuildCareerEnc(World& w, CareerIndex& index, const CareerProgress& progress) {
+namespace {
+
+void BuildBothKinds(World& w, CareerIndex& index, const CareerProgress& progress) {
   for (auto& lines : index.Lines) lines.clear();
   index.CareerLinesBuilt = 1;
   KindBuild totals{index.Lines[kCareerTotals], {}};
@@ -194,19 +197,35 @@ void BuildCareerEnc(World& w, CareerIndex& index, const CareerProgress& progress
   }
 }
 
-void LoadCareerData(World& w, CareerIndex& index, bool anyTeam, const CareerProgress& progress) {
+}  // namespace
+
+void BuildCareerEnc(World& w, CareerIndex& index, const CareerProgress& progress, MousePointer* pointer) {
+  MousePointer none;
+  WithHourglass(pointer != nullptr ? *pointer : none, [&] { BuildBothKinds(w, index, progress); });
+}
+
+void LoadCareerData(World& w, CareerIndex& index, bool anyTeam, const CareerProgress& progress, MousePointer* pointer) {
   index.CareerKind = anyTeam ? kCareerByTeam : kCareerTotals;
   index.CareerFileSuffix = anyTeam ? "ABBREV" : "TOT";
   const auto files = CurrentEncyclopediaFiles(w);
   const long count = files ? CareerLineCountOf(FileLengthOrZero(files->Career(index.CareerKind))) : 0;
   if (count < 1) {
     const int kind = index.CareerKind;
-    BuildCareerEnc(w, index, progress);
+    BuildCareerEnc(w, index, progress, pointer);
     index.CareerKind = kind;
     return;
   }
   if (index.CareerLinesBuilt == 1) return;
   if (progress) progress(" Loading career encyclopedia..");
+  MousePointer none;
+  MousePointer& shown = pointer != nullptr ? *pointer : none;
+  const bool before = shown;
+  struct Restore {
+    MousePointer& Pointer;
+    bool Before;
+    ~Restore() { Pointer = Before; }
+  } restore{shown, before};
+  shown = true;
   for (auto& lines : index.Lines) lines.clear();
   std::vector<CareerRecord> lines = ReadCareerLines(w, index.CareerKind);
   if (static_cast<long>(lines.size()) > kMaxCareerLines) lines.resize(static_cast<std::size_t>(kMaxCareerLines));

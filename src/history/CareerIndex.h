@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/EncyclopediaRecords.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -39,17 +40,21 @@ struct CareerIndex {
   const CareerRecord& Line(int kind, long k) const { return Lines[static_cast<std::size_t>(kind)].at(static_cast<std::size_t>(k - 1)); }
 };
 
-// What the index shows while it works: the progress caption.
+// What the index shows while it works: the progress caption, and the pointer of the window it
+// works for (none: nothing shown).
 using CareerProgress = std::function<void(const std::string& caption)>;
 
 // Builds both kinds from the player file in file order and writes both career files as one
 // update. Draws RandomUpTo(100) for each player-season and kind: on a 1 the progress caption
 // " Building career database, please wait.." + the percentage done + " " is shown.
-void BuildCareerEnc(World& w, CareerIndex& index, const CareerProgress& progress);
+// The hourglass shows while it builds; the normal pointer comes back at its end.
+void BuildCareerEnc(World& w, CareerIndex& index, const CareerProgress& progress, MousePointer* pointer = nullptr);
 
 // Makes CareerLines(CareerKind) ready: kind 2 when a team is typed (anyTeam), else 1; reads the
 // kind's career file unless a build of this run holds the lines; builds both when the file is
-// empty or missing.
-void LoadCareerData(World& w, CareerIndex& index, bool anyTeam, const CareerProgress& progress);
+// empty or missing. The hourglass shows while the file is read, and the pointer it had comes
+// back after it.
+void LoadCareerData(World& w, CareerIndex& index, bool anyTeam, const CareerProgress& progress,
+                    MousePointer* pointer = nullptr);
 
 }  // namespace tf

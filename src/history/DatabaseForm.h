@@ -13,6 +13,7 @@
 #include "history/DatabaseTables.h"
 #include "model/FormControls.h"
 #include "model/GridControl.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "support/CsvExportGrid.h"
 
@@ -57,7 +58,7 @@ class DatabaseForm {
   std::string Caption = kDatabaseCaption;
   bool Visible = true;
   bool Unloaded = false;
-  bool Hourglass = false;
+  MousePointer Hourglass;
   double Width = kDesignWidth;
   double Height = kDesignHeight;
   long BackColor = Rgb(0, 64, 0);

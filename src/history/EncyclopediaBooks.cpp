@@ -83,7 +83,8 @@ void EncyclopediaForm::DisplayPlayerRecords() {
 void EncyclopediaForm::DisplayCareerLeaders() {
   World& w = w_;
   const FilterBoxes filter = Filter();
-  LoadCareerData(w, Careers, filter.AnyTeam(), [this](const std::string& caption) { SetProgress(caption, kBusyRed); });
+  LoadCareerData(w, Careers, filter.AnyTeam(), [this](const std::string& caption) { SetProgress(caption, kBusyRed); },
+                 &Hourglass);
   Hourglass = true;
   Careers.CareerKind = filter.AnyTeam() ? kCareerByTeam : kCareerTotals;
   SetProgress(" Please wait, building record book.. ", kBusyRed);

@@ -168,15 +168,17 @@ void EncyclopediaPlayerNamesForm::EditCommand_Click() {
       "Confirm: Change All Players With '" + first + " " + last + "' to '" + newFirst + " " + newLast + "'";
   if (prompt.Ask(question, question, MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) return;
   const std::string oldName = last + "," + first;
-  if (const auto files = CurrentEncyclopediaFiles(w)) {
-    RunEncyclopediaUpdate(w, [&] {
-      RewritePlayerSeasons(*files, [&](long, PlayerSeasonBlock& b) {
-        if (b.Player.FullName.Get() != oldName) return 0U;
-        b.Player.FullName = newLast + "," + newFirst;
-        return static_cast<unsigned>(kPlayerPart);
+  WithHourglass(Hourglass, [&] {
+    if (const auto files = CurrentEncyclopediaFiles(w)) {
+      RunEncyclopediaUpdate(w, [&] {
+        RewritePlayerSeasons(*files, [&](long, PlayerSeasonBlock& b) {
+          if (b.Player.FullName.Get() != oldName) return 0U;
+          b.Player.FullName = newLast + "," + newFirst;
+          return static_cast<unsigned>(kPlayerPart);
+        });
       });
-    });
-  }
+    }
+  });
   MarkEncyclopediaChanged(w);
   prompt.Tell("Modification Complete!", "Modification Complete!");
 }
@@ -215,22 +217,24 @@ void EncyclopediaAbbreviationsForm::EditCommand_Click() {
   };
   const std::string old = UCase(OldText.Caption);
   const std::string typed = NewText.Caption;
-  if (const auto files = CurrentEncyclopediaFiles(w)) {
-    const std::vector<TeamRecord> teams = ReadTeamSeasons(w);
-    RunEncyclopediaUpdate(w, [&] {
-      RewritePlayerSeasons(*files, [&](long, PlayerSeasonBlock& b) {
-        if (!inRange(b.Real.SeasonYearCode + 1850) || UCase(b.Extra.LoadedTeam.Get()) != old) return 0U;
-        b.Extra.LoadedTeam = typed;
-        return static_cast<unsigned>(kExtraPart);
+  WithHourglass(Hourglass, [&] {
+    if (const auto files = CurrentEncyclopediaFiles(w)) {
+      const std::vector<TeamRecord> teams = ReadTeamSeasons(w);
+      RunEncyclopediaUpdate(w, [&] {
+        RewritePlayerSeasons(*files, [&](long, PlayerSeasonBlock& b) {
+          if (!inRange(b.Real.SeasonYearCode + 1850) || UCase(b.Extra.LoadedTeam.Get()) != old) return 0U;
+          b.Extra.LoadedTeam = typed;
+          return static_cast<unsigned>(kExtraPart);
+        });
+        for (std::size_t j = 0; j < teams.size(); ++j) {
+          if (!inRange(teams[j].SeasonYear) || UCase(teams[j].Abbreviation.Get()) != old) continue;
+          TeamRecord t = teams[j];
+          t.Abbreviation = typed;
+          WriteTeamSeason(*files, static_cast<long>(j) + 1, t);
+        }
       });
-      for (std::size_t j = 0; j < teams.size(); ++j) {
-        if (!inRange(teams[j].SeasonYear) || UCase(teams[j].Abbreviation.Get()) != old) continue;
-        TeamRecord t = teams[j];
-        t.Abbreviation = typed;
-        WriteTeamSeason(*files, static_cast<long>(j) + 1, t);
-      }
-    });
-  }
+    }
+  });
   MarkEncyclopediaChanged(w);
   prompt.Tell("Modification Complete!", "Modification Complete!");
 }

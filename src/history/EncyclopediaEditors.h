@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -75,6 +76,7 @@ class EncyclopediaPlayerNamesForm {
 
   std::string Caption = "Edit Encyclopedia Player Names";
   bool Visible = true;
+  MousePointer Hourglass;  // while the player-seasons are renamed
   bool Unloaded = false;
   double Width = 6600, Height = 3300;
   Control Label1, FirstLabel, LastLabel, CurrentLabel, NewLabel, NoteLabel;
@@ -96,6 +98,7 @@ class EncyclopediaAbbreviationsForm {
 
   std::string Caption = "Edit Encyclopedia Team Abbreviations";
   bool Visible = true;
+  MousePointer Hourglass;  // while the abbreviations are changed
   bool Unloaded = false;
   double Width = 6000, Height = 3000;
   Control Label1, OldLabel, NewLabel, YearsLabel, ToLabel;

@@ -704,11 +704,9 @@ void EncyclopediaForm::RebuildCareerMenu_Click() {
     return;
   // The build writes both career files afresh as one update.
   const int kind = Careers.CareerKind;
-  Hourglass = true;
-  BuildCareerEnc(w, Careers, [this](const std::string& caption) { SetProgress(caption, kBusyRed); });
+  BuildCareerEnc(w, Careers, [this](const std::string& caption) { SetProgress(caption, kBusyRed); }, &Hourglass);
   Careers.CareerKind = kind;
   w.scratch.StatLineMode = StatLineFromZlist();
-  Hourglass = false;
   MatchesLabel.Visible = false;
   w.services.Prompt->Tell("Rebuild Complete!", "Rebuild Complete!");
 }

@@ -18,6 +18,7 @@
 #include "model/EncyclopediaRecords.h"
 #include "model/FormControls.h"
 #include "model/GridControl.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "support/CsvExportGrid.h"
 
@@ -95,7 +96,7 @@ class EncyclopediaForm {
   std::string Caption = kEncyclopediaCaption;
   bool Visible = true;
   bool Unloaded = false;
-  bool Hourglass = false;
+  MousePointer Hourglass;
   double Width = kDesignWidth;
   double Height = kDesignHeight;
   long BackColor = Rgb(0, 64, 0);

@@ -35,6 +35,8 @@ void EncyclopediaForm::DisplayPlayerGrid() {
   const FilterBoxes filter = Filter();
   FilterInUse = filter.InUse() ? 1 : 0;
   if (ReportKindText == "DEFENSIVE STATISTICS" && FilterInUse == 0 && PlayerSeasonFile(w).Count() >= 20000) {
+    // The dispatch took the hourglass: the person reads the refusal with the normal pointer.
+    Hourglass = false;
     w.services.Prompt->Tell("This search requires one or more filters!", "This search requires one or more filters!");
     return;
   }
@@ -85,6 +87,7 @@ void EncyclopediaForm::DisplayPlayerSingleSeason() {
     FoundSeasons.clear();
     FoundRecordList.clear();
     SetProgress(" Over 10,000 Records Found! ", kWhite);
+    Hourglass = false;
     w.services.Prompt->Tell("Over 10,000 Records Found!\r\rPlease Refine Your Search.", "Over 10,000 Records Found!");
     return;
   }
@@ -120,7 +123,8 @@ void EncyclopediaForm::DisplayPlayerSingleSeason() {
 void EncyclopediaForm::DisplayPlayerCareer() {
   World& w = w_;
   const FilterBoxes filter = Filter();
-  LoadCareerData(w, Careers, filter.AnyTeam(), [this](const std::string& caption) { SetProgress(caption, kBusyRed); });
+  LoadCareerData(w, Careers, filter.AnyTeam(), [this](const std::string& caption) { SetProgress(caption, kBusyRed); },
+                 &Hourglass);
   w.scratch.StatLineMode = StatLineFromZlist();
   const int mode = w.scratch.StatLineMode;
   const int kind = Careers.CareerKind;
@@ -149,6 +153,7 @@ void EncyclopediaForm::DisplayPlayerCareer() {
     if (found.size() >= kMaxMatches) {
       FoundRecordList.clear();
       SetProgress(" Over 10,000 Records Found! ", kWhite);
+      Hourglass = false;
       w.services.Prompt->Tell("Over 10,000 Records Found!\r\rPlease Refine Your Search.", "Over 10,000 Records Found!");
       return;
     }

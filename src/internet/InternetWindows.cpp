@@ -2,6 +2,7 @@
 
 #include "data/DraftLog.h"
 #include "data/Setup.h"
+#include "model/Windows.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
 
@@ -97,19 +98,33 @@ void InternetCallForm::Form_Activate() {
   Visible = true;
 }
 
+void InternetCallForm::Form_Load() { Size = LayOutInternetWindow(play_.W(), kDesignWidth, kDesignHeight, 0.4, 0.4); }
+
 void InternetCallForm::Command1_Click() { InternetOpponentChosen(1); }
 void InternetCallForm::Command2_Click() { InternetOpponentChosen(2); }
 
 void InternetCallForm::InternetOpponentChosen(int clientSide) {
-  if (Busy) Busy(true);
+  BusyPointer = true;
   play_.Host().HandOverGame(clientSide);
-  if (Busy) Busy(false);
+  BusyPointer = false;
   Visible = false;
 }
 
 // ---- the host window ------------------------------------------------------------------------
 
+InternetWindowSize LayOutInternetWindow(World& w, double designWidth, double designHeight, double factor, double cap) {
+  const ScreenSize screen = w.services.Screen->Primary();
+  const FormScale scale = ScaleForm(static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX,
+                                    w.program.ScreenAspectRatio, designWidth, designHeight, factor, cap);
+  InternetWindowSize size;
+  size.Width = scale.Width;
+  size.Height = scale.Height;
+  size.FontSize *= scale.H;
+  return size;
+}
+
 void HostWindowForm::Form_Load() {
+  Size = LayOutInternetWindow(play_.W(), kDesignWidth, kDesignHeight, 0.45, 0.35);
   Caption = "Waiting For Incoming Call...";
   ACCEPTCommand.Enabled = false;
   DECLINECommand.Enabled = false;
@@ -174,6 +189,7 @@ void HostWindowForm::Hide() {
 // ---- the client window ----------------------------------------------------------------------
 
 void ClientWindowForm::Form_Load() {
+  Size = LayOutInternetWindow(play_.W(), kDesignWidth, kDesignHeight, 0.5, 0.35);
   MESSAGELabel.Caption.clear();
   Visible = true;
 }
@@ -270,6 +286,8 @@ void ClientWindowForm::CancelCommand_Click() {
 }
 
 // ---- the chat -------------------------------------------------------------------------------
+
+void ChatForm::Form_Load() { Size = LayOutInternetWindow(play_.W(), kDesignWidth, kDesignHeight, 0.6, 0.6); }
 
 Session& ChatForm::Current() {
   if (Session* s = play_.Active()) return *s;

@@ -14,6 +14,7 @@
 #include "internet/Session.h"
 #include "internet/SessionPeerLink.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf::net {
@@ -67,6 +68,18 @@ class InternetPlay {
   bool listening_ = false;
 };
 
+// How the internet windows lay themselves out at their load: the screen's width times the
+// smaller of `cap` and `factor` x (design width / design height) / the screen's aspect ratio,
+// the design's shape kept; every control's place, size and font size scale with it (the font
+// by the height factor). The windows' design sizes are this program's own (the sizes their Qt
+// layouts fill at 15 twips a pixel), their design font 8 points.
+struct InternetWindowSize {
+  double Width = 0;  // twips
+  double Height = 0;
+  double FontSize = 8;
+};
+InternetWindowSize LayOutInternetWindow(World& w, double designWidth, double designHeight, double factor, double cap);
+
 // The host window: "Waiting For Incoming Call...". It listens while it is open and no caller
 // is connected; a caller that names itself shows it, hidden or not.
 class HostWindowForm {
@@ -90,6 +103,8 @@ class HostWindowForm {
   Control DECLINECommand{.Caption = "&Decline Call"};
   Control MESSAGELabel{};
   bool Visible = false;
+  static constexpr double kDesignWidth = 6900, kDesignHeight = 2100;
+  InternetWindowSize Size;  // set at the load: factor 0.45, at most 0.35 of the screen's width
 
  private:
   InternetPlay& play_;
@@ -117,6 +132,8 @@ class ClientWindowForm {
   Control CancelCommand{.Caption = "&Cancel"};
   Control MESSAGELabel{};
   bool Visible = false;
+  static constexpr double kDesignWidth = 6300, kDesignHeight = 3900;
+  InternetWindowSize Size;  // set at the load: factor 0.5, at most 0.35 of the screen's width
   // Opens the preferences on their internet tab (the screen-name hint's Yes).
   std::function<void()> OpenPreferences;
 
@@ -131,6 +148,8 @@ class ClientWindowForm {
 class ChatForm {
  public:
   explicit ChatForm(InternetPlay& play) : play_(play) {}
+  // Lays the window out (factor 0.6, at most 0.6 of the screen's width).
+  void Form_Load();
   // Takes the session's state: the light, and the lines of the session on when the list has
   // shown none yet.
   void Refresh();
@@ -150,6 +169,8 @@ class ChatForm {
   // The status light, the game window's colour (green on this machine's turn, red while the
   // opponent calls); green outside a game, black once no session is on.
   long LightColor = kStatusGreen;
+  static constexpr double kDesignWidth = 7800, kDesignHeight = 4800;
+  InternetWindowSize Size;
 
  private:
   Session& Current();
@@ -163,6 +184,8 @@ class ChatForm {
 class InternetCallForm {
  public:
   explicit InternetCallForm(InternetPlay& play) : play_(play) {}
+  // Lays the window out (factor 0.4, at most 0.4 of the screen's width).
+  void Form_Load();
   void Form_Activate();
   void Command1_Click();  // the opponent coaches the visitor
   void Command2_Click();  // the opponent coaches the home team
@@ -173,7 +196,9 @@ class InternetCallForm {
   Control Command2{.Caption = "Coach Home"};
   bool Visible = false;
   // The pointer shows the hourglass while the game is sent.
-  std::function<void(bool)> Busy;
+  MousePointer BusyPointer;
+  static constexpr double kDesignWidth = 6000, kDesignHeight = 2250;
+  InternetWindowSize Size;
 
  private:
   void InternetOpponentChosen(int clientSide);

@@ -220,8 +220,8 @@ void LeaderBoardsForm::Form_Activate() {
 }
 
 void LeaderBoardsForm::LoadLeaderBoards() {
-  const WaitPointer::Held hourglass = BusyPointer.Hold();
-  const WaitPointer::Held mainWindow = w_.program.MainWindowHourglass.Hold();
+  const HourglassHeld hourglass(BusyPointer);
+  const HourglassHeld mainWindow(w_.program.MainWindowHourglass);
   tf::LoadLeaderBoards(w_, Data);
   for (int n = 1; n <= kGrids; ++n) GridRowPlayer[n].clear();
 }
@@ -296,7 +296,7 @@ void LeaderBoardsForm::VIEWCommand_Click() {
   PleaseWaitFrame.CentreOn(SSTab1);
   if (PaintNow) PaintNow();
   {
-    const WaitPointer::Held hourglass = BusyPointer.Hold();
+    const HourglassHeld hourglass(BusyPointer);
     PrintMainBuildLeaderBoardReport();
   }
   PleaseWaitFrame.Visible = false;

@@ -119,7 +119,7 @@ LeadersForm::LeadersForm(World& w) : w_(w) {}
 // ---- Load and activation ---------------------------------------------------------------
 
 void LeadersForm::Form_Load() {
-  const WaitPointer::Held hourglass = Hourglass.Hold();
+  const HourglassHeld hourglass(Hourglass);
   LeadersLoading = 1;
   SkipActivateLeaders = 1;
   LoadSetup(w_);
@@ -263,7 +263,7 @@ void LeadersForm::SelectTab(int tab) {
 }
 
 void LeadersForm::SSTab1_Click(int tab) {
-  const WaitPointer::Held hourglass = Hourglass.Hold();
+  const HourglassHeld hourglass(Hourglass);
   Tab = tab;
   DisplayLeadersByTab();
 }
@@ -535,7 +535,7 @@ void LeadersForm::VIEWCommand_Click() {
   StoreBoxesAndTab();
   SaveSetup(w_);
   {
-    const WaitPointer::Held hourglass = Hourglass.Hold();
+    const HourglassHeld hourglass(Hourglass);
     DisplayLeaders();
     ViewCommandRoutine();
   }

@@ -256,7 +256,7 @@ void BoxSearchForm::Form_Activate() {
     BoxSearchReturning = 0;
     return;
   }
-  const WaitPointer::Held hourglass = Busy.Hold();
+  const HourglassHeld hourglass(Busy);
   std::fill(BoxSearchNames.begin(), BoxSearchNames.end(), std::string());
   std::fill(BoxSearchTeams.begin(), BoxSearchTeams.end(), 0);
   for (int team = 1; team <= kMaxTeams; ++team) {
@@ -312,7 +312,7 @@ void BoxSearchForm::SearchCommand_Click() {
     w_.services.Prompt->Tell(text, text);
     return;
   }
-  const WaitPointer::Held hourglass = Busy.Hold();
+  const HourglassHeld hourglass(Busy);
   SetColumns();
   const std::string view = BoxSearchViews().at(static_cast<std::size_t>(std::max(0, ViewList.ListIndex)));
   std::array<double, kBoxSearchMinimums> minimum{};

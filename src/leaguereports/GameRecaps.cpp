@@ -200,7 +200,7 @@ void GameRecapsForm::CreateRecapReportCommand_Click() {
     return;
   }
   SkipActivateGameRecaps = 1;
-  const WaitPointer::Held hourglass = Busy.Hold();
+  const HourglassHeld hourglass(Busy);
   const auto failed = [this] {
     Busy = false;
     w_.services.Prompt->Tell("Invalid file name! Path not required. Text file name only!", "Invalid File Name!");

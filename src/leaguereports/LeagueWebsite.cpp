@@ -370,7 +370,7 @@ void LeagueWebsiteForm::Command1_Click() {
   }
   {
     // The pages are written under the hourglass; the message after them under the normal pointer.
-    const WaitPointer::Held hourglass = Busy.Hold();
+    const HourglassHeld hourglass(Busy);
     LoadSchedule(w_);
     BuildStandings(w_);
     const bool teamPages = TeamPagesCheck.Checked && TeamPagesCheck.Enabled;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "model/WaitPointer.h"
 
 namespace tf {
 

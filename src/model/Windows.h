@@ -104,6 +104,8 @@ enum class ProcId {
   LeagueReport,
   // Leaders, awards, database.
   LoadLeaderBoards, BuildLeaders, BuildAwardsReport, LoadDataForDatabaseReports,
+  // The draft window's free-agent tables emptied (read again at its next opening).
+  EmptyAgentTables,
   // Historical colours.
   ApplyHistoricalColors,
   // League folders: the recent list's switch and the list's clearing.

@@ -419,7 +419,7 @@ void PlayerCardForm::DisplayHistory() {
   s.StatLineMode = mode;
   // 6.
   if (SettingLists == 1) return;
-  const WaitPointer::Held hourglass = Hourglass.Hold();
+  const HourglassHeld hourglass(Hourglass);
   RunningSums sums;
   const int slot = s.PlayerIndex;
   const Side& side = world.sides[s.LoopSide];

@@ -25,7 +25,7 @@
 
 #include "model/FormControls.h"
 #include "model/GridControl.h"
-#include "model/WaitPointer.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -160,7 +160,7 @@ class PlayerCardForm {
   double Width = kCardDesignWidth;
   double Height = kCardDesignHeight;
   std::string BackgroundPicture;
-  WaitPointer Hourglass;
+  MousePointer Hourglass;
 
   // Window-level values.
   int CardSlot = 0;

@@ -68,7 +68,7 @@ ReportRecipients ReportRecipientsOf(const AddressBookRecord& book) {
   return r;
 }
 
-void MailStatReport(World& w, WaitPointer& viewerPointer) {
+void MailStatReport(World& w, MousePointer& viewerPointer) {
   const auto failed = [&w, &viewerPointer] {
     ReturnToProgramFolder(w);
     viewerPointer = false;
@@ -90,7 +90,7 @@ void MailStatReport(World& w, WaitPointer& viewerPointer) {
       for (const std::string& member : recipients.Refused) text += "\r" + member;
       w.services.Prompt->Tell(text, "Email League Members", MsgIcon::Exclamation);
     }
-    const WaitPointer::Held hourglass = viewerPointer.Hold();
+    const HourglassHeld hourglass(viewerPointer);
     MailOut* mail = w.services.Mail;
     if (recipients.Addresses.empty() || mail == nullptr || !mail->Available()) return failed();
     MailOut::Message message;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/WaitPointer.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -40,6 +40,6 @@ ReportRecipients ReportRecipientsOf(const AddressBookRecord& book);
 // to every recipient. Refused members are named first; any failure says "Unable to send
 // report!". The viewer's pointer is the hourglass while the mail program works, and normal
 // again before any message. The program folder is the current folder afterwards.
-void MailStatReport(World& w, WaitPointer& viewerPointer);
+void MailStatReport(World& w, MousePointer& viewerPointer);
 
 }  // namespace tf

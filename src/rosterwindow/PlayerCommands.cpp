@@ -317,7 +317,7 @@ void DraftPlayersCommand(RosterForm& f) {
   }
   // The wait pointer from here to every end of the command; each box and the draft window
   // show under the normal pointer.
-  const WaitPointer::Held hourglass = f.Hourglass.Hold();
+  const HourglassHeld hourglass(f.Hourglass);
   // The game check comes before the draft-team question, so that a refused draft never
   // changes the team's kind.
   if (w.game.CallingContext == "GAME" || w.game.CallingContext == "GAMELINEUP") {

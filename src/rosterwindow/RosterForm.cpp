@@ -211,7 +211,7 @@ void RosterForm::TeamList_Click(int index) {
   World& world = w;
   if (world.game.GameInProgress == "Y") return;
   if (index < 0 || index >= static_cast<int>(TeamListNumbers.size())) return;
-  const WaitPointer::Held hourglass = Hourglass.Hold();
+  const HourglassHeld hourglass(Hourglass);
   SaveTeam(world);
   world.scratch.TeamNumber = TeamListNumbers[static_cast<std::size_t>(index)];
   world.scratch.LoopSide = 1;

@@ -17,6 +17,7 @@
 
 #include "leaguetools/FolderList.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "teamadmin/AdminWindows.h"
 
@@ -76,7 +77,7 @@ class CreateImageZipsForm {
   Control CreateZipsCommand, ExitCommand;
   std::vector<int> TeamListSlots;
   std::string ModFolder;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   bool Visible = true;
   bool Unloaded = false;
 
@@ -113,7 +114,7 @@ class InstallImageZipsForm {
   Control InstallZipsCommand, ExitCommand;
   std::vector<std::string> HiddenList;
   std::string ModFolder;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   bool Visible = true;
   bool Unloaded = false;
 
@@ -175,7 +176,7 @@ class CleanFoldersForm {
   double Height = kDesignHeight;
   Control Label1, CleanCommand, CancelCommand;
   Arr<ListControl, 1, 3> PhotoList{};  // the photo folder's names, in thirds
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   bool Visible = true;
   bool Unloaded = false;
 

@@ -195,7 +195,6 @@ bool LeagueToolsForm::Confirm(const std::string& text, MsgIcon icon) {
 void LeagueToolsForm::Finish(bool hide) {
   w_.windows.NewsNeedsRefresh = "Y";
   w_.services.Prompt->Tell(kResetComplete, kResetComplete);
-  BusyPointer = false;
   if (hide) Visible = false;
 }
 
@@ -207,67 +206,75 @@ void LeagueToolsForm::Command1_Click() {
 void LeagueToolsForm::Command2_Click() {
   World& w = w_;
   if (!Confirm("Reset " + w.program.LeagueFolder + " league file?", MsgIcon::Critical)) return;
-  BusyPointer = true;
-  w.game.GameInProgress = "N";
-  w.scratch.SkipNextSetNews = 0;
-  if (RESETCheck.Checked) ResetStats(w);
-  if (RECORDSCheck.Checked) {
-    w.league.RecordsFolder = w.program.LeagueFolder;
-    ResetRecords(w);
+  {
+    HourglassScope busy(w_.services, BusyPointer);
+    w.game.GameInProgress = "N";
+    w.scratch.SkipNextSetNews = 0;
+    if (RESETCheck.Checked) ResetStats(w);
+    if (RECORDSCheck.Checked) {
+      w.league.RecordsFolder = w.program.LeagueFolder;
+      ResetRecords(w);
+    }
+    if (AllTimeRecordsCheck.Checked) {
+      w.league.RecordsFolder = AllTimeRecordsFolder(w);
+      ResetRecords(w);
+    }
+    if (WeeksList.ListIndex > 0) WEEKSOFF(w, WeeksList.ListIndex, DeleteAllInjuriesCheck.Checked);
+    if (DeleteAllInjuriesCheck.Checked) WEEKSOFF(w, WeeksList.ListIndex, true);
+    for (const std::vector<std::string>* files : {&File1, &File2})
+      for (const std::string& name : *files) DeleteLeagueFile(w, name);
   }
-  if (AllTimeRecordsCheck.Checked) {
-    w.league.RecordsFolder = AllTimeRecordsFolder(w);
-    ResetRecords(w);
-  }
-  if (WeeksList.ListIndex > 0) WEEKSOFF(w, WeeksList.ListIndex, DeleteAllInjuriesCheck.Checked);
-  if (DeleteAllInjuriesCheck.Checked) WEEKSOFF(w, WeeksList.ListIndex, true);
-  for (const std::vector<std::string>* files : {&File1, &File2})
-    for (const std::string& name : *files) DeleteLeagueFile(w, name);
   Finish(true);
 }
 
 void LeagueToolsForm::Command4_Click() {
   World& w = w_;
   if (!Confirm("Reset " + w.program.LeagueFolder + " league files for drafting?", MsgIcon::Critical)) return;
-  BusyPointer = true;
-  if (RELEASEPLAYERSCheck.Checked) ReleasePlayers(w);
-  if (EraseTeamsCheck.Checked) EraseTeams(w);
+  {
+    HourglassScope busy(w_.services, BusyPointer);
+    if (RELEASEPLAYERSCheck.Checked) ReleasePlayers(w);
+    if (EraseTeamsCheck.Checked) EraseTeams(w);
+  }
   Finish(true);
 }
 
 void LeagueToolsForm::Command3_Click() {
   World& w = w_;
   if (!Confirm("Reset " + w.program.LeagueFolder + " roster files?", MsgIcon::Critical)) return;
-  BusyPointer = true;
-  const std::pair<const CheckControl*, void (*)(World&)> tools[] = {
-      {&ACTIVECheck, RESETACTIVE},         {&SetRostersToActiveCheck, SetAllRostersActivePlayers},
-      {&ClearGameDayStatusCheck, ClearGameDayStatus}, {&USAGECheck, ResetUsage},
-      {&ClearDepthCheck, EraseDepthCharts}, {&DepthChartsCheck, ResetDepthCharts},
-      {&ClearLineupsCheck, ResetAllTeamLineups}, {&AUTOFILLCheck, ResetAutofill},
-      {&ClearGamesAvailableCheck, ClearGamesAvailable}, {&DEFAULTCOACHCheck, RESETCOACHES}};
-  for (const auto& [box, tool] : tools)
-    if (box->Checked) tool(w);
+  {
+    HourglassScope busy(w_.services, BusyPointer);
+    const std::pair<const CheckControl*, void (*)(World&)> tools[] = {
+        {&ACTIVECheck, RESETACTIVE},         {&SetRostersToActiveCheck, SetAllRostersActivePlayers},
+        {&ClearGameDayStatusCheck, ClearGameDayStatus}, {&USAGECheck, ResetUsage},
+        {&ClearDepthCheck, EraseDepthCharts}, {&DepthChartsCheck, ResetDepthCharts},
+        {&ClearLineupsCheck, ResetAllTeamLineups}, {&AUTOFILLCheck, ResetAutofill},
+        {&ClearGamesAvailableCheck, ClearGamesAvailable}, {&DEFAULTCOACHCheck, RESETCOACHES}};
+    for (const auto& [box, tool] : tools)
+      if (box->Checked) tool(w);
+  }
   Finish(true);
 }
 
 void LeagueToolsForm::Command5_Click() {
   World& w = w_;
   if (!Confirm("Execute Team Setup Tools?", MsgIcon::Critical)) return;
-  BusyPointer = true;
-  TeamSetupChoices choices;
-  choices.ClearPreviousTeams = ClearPlayerPreviousTeamAbbreviationsCheck.Checked;
-  if (SetTeamTypeCheck.Checked && TeamTypeList.ListIndex >= 0)
-    choices.TeamKind = TeamTypeList.Items[static_cast<std::size_t>(TeamTypeList.ListIndex)].substr(0, 1);
-  if (TeamCaliberCheck.Checked && TeamCaliberList.ListIndex >= 1) choices.Caliber = TeamCaliberList.ListIndex - 1;
-  if (SetTeamYearCheck.Checked && YearList.ListIndex >= 0) {
-    const double year = Val(YearList.Items[static_cast<std::size_t>(YearList.ListIndex)]);
-    if (year >= 1900) choices.SeasonYear = static_cast<int>(year);
+  {
+    HourglassScope busy(w_.services, BusyPointer);
+    TeamSetupChoices choices;
+    choices.ClearPreviousTeams = ClearPlayerPreviousTeamAbbreviationsCheck.Checked;
+    if (SetTeamTypeCheck.Checked && TeamTypeList.ListIndex >= 0)
+      choices.TeamKind = TeamTypeList.Items[static_cast<std::size_t>(TeamTypeList.ListIndex)].substr(0, 1);
+    if (TeamCaliberCheck.Checked && TeamCaliberList.ListIndex >= 1) choices.Caliber = TeamCaliberList.ListIndex - 1;
+    if (SetTeamYearCheck.Checked && YearList.ListIndex >= 0) {
+      const double year = Val(YearList.Items[static_cast<std::size_t>(YearList.ListIndex)]);
+      if (year >= 1900) choices.SeasonYear = static_cast<int>(year);
+    }
+    if (GeneralManagerCheck.Checked && GeneralManagerList.ListIndex >= 0)
+      choices.GeneralManager = GeneralManagerList.ListIndex;
+    ApplyTeamSetup(w, choices);
+    if (SALARYCheck.Checked) ResetSalary(w);
+    if (AssignGenericTeamLogoCheck.Checked) AssignGenericLogos(w);
   }
-  if (GeneralManagerCheck.Checked && GeneralManagerList.ListIndex >= 0)
-    choices.GeneralManager = GeneralManagerList.ListIndex;
-  ApplyTeamSetup(w, choices);
-  if (SALARYCheck.Checked) ResetSalary(w);
-  if (AssignGenericTeamLogoCheck.Checked) AssignGenericLogos(w);
   Finish(true);
 }
 
@@ -289,15 +296,17 @@ void LeagueToolsForm::DeletePlayoffFolderCommand_Click() {
 void LeagueToolsForm::ResetPlayerPhotosCommand_Click() {
   World& w = w_;
   if (!Confirm("Reset " + w.program.LeagueFolder + " player photo names?", MsgIcon::Critical)) return;
-  BusyPointer = true;
-  const std::string extension =
-      FileTypeList.ListIndex >= 0 ? FileTypeList.Items[static_cast<std::size_t>(FileTypeList.ListIndex)] : ".jpg";
-  const std::pair<const CheckControl*, PhotoNameOrder> orders[] = {{&LastFirstCheck, PhotoNameOrder::LastFirst},
-                                                                   {&FirstLastCheck, PhotoNameOrder::FirstLast},
-                                                                   {&ComaLastFirstCheck, PhotoNameOrder::CommaLastFirst},
-                                                                   {&ComaFirstLastCheck, PhotoNameOrder::CommaFirstLast}};
-  for (const auto& [box, order] : orders)
-    if (box->Checked) ResetPhotoNames(w, order, extension);
+  {
+    HourglassScope busy(w_.services, BusyPointer);
+    const std::string extension =
+        FileTypeList.ListIndex >= 0 ? FileTypeList.Items[static_cast<std::size_t>(FileTypeList.ListIndex)] : ".jpg";
+    const std::pair<const CheckControl*, PhotoNameOrder> orders[] = {{&LastFirstCheck, PhotoNameOrder::LastFirst},
+                                                                     {&FirstLastCheck, PhotoNameOrder::FirstLast},
+                                                                     {&ComaLastFirstCheck, PhotoNameOrder::CommaLastFirst},
+                                                                     {&ComaFirstLastCheck, PhotoNameOrder::CommaFirstLast}};
+    for (const auto& [box, order] : orders)
+      if (box->Checked) ResetPhotoNames(w, order, extension);
+  }
   Finish(true);
 }
 

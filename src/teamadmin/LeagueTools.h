@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "teamadmin/AdminWindows.h"
 
@@ -70,7 +71,7 @@ class LeagueToolsForm {
   Control Command1;
   // The league folder's saved games and films as listed at the activation.
   std::vector<std::string> File1, File2;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   bool Visible = true;
   bool Unloaded = false;  // never: the window is only hidden
 

@@ -478,44 +478,46 @@ void ModToolsForm::ImportZUrFilesCommand_Click() {
   MustMatchYear = ImportYearCheck.Checked ? 1 : 0;
   std::string report = "ZUR MOD Import Summary\r\n\r\n";
   w.report.ReportKind = "DATABASE";
-  BusyPointer = true;
-  for (std::size_t row = 0; row < TeamListSlots.size(); ++row) {
-    if (!TeamList.IsSelected(row)) continue;
-    const int team = TeamListSlots[row];
-    LoadTeamIntoSideOne(w, team);
-    TeamModsFound = 0;
-    MissingFilesText.clear();
-    const std::string city = RTrim(w.league.CityNames[team]);
-    for (const std::string& file : Hiddenfiles) {
-      if (file.rfind(city + " ", 0) != 0) continue;
-      const std::string path = ModPath(file);
-      if (path.empty()) continue;
-      const std::optional<ModRecord> mod = ReadModFile(path);
-      if (!mod) {
-        report += "\r\n" + NotAModFileText(file) + "\r\n";
-        continue;
+  {
+    HourglassScope busy(w.services, BusyPointer);
+    for (std::size_t row = 0; row < TeamListSlots.size(); ++row) {
+      if (!TeamList.IsSelected(row)) continue;
+      const int team = TeamListSlots[row];
+      LoadTeamIntoSideOne(w, team);
+      TeamModsFound = 0;
+      MissingFilesText.clear();
+      const std::string city = RTrim(w.league.CityNames[team]);
+      for (const std::string& file : Hiddenfiles) {
+        if (file.rfind(city + " ", 0) != 0) continue;
+        const std::string path = ModPath(file);
+        if (path.empty()) continue;
+        const std::optional<ModRecord> mod = ReadModFile(path);
+        if (!mod) {
+          report += "\r\n" + NotAModFileText(file) + "\r\n";
+          continue;
+        }
+        CurrentMod = *mod;
+        const TeamRecord& h = w.sides[1].SideTeamHeader;
+        const int year = h.SeasonYear.Get();
+        const bool refused = (MustMatchAbbreviation == 1 && !SameText(h.Abbreviation.Get(), CurrentMod.Abbreviation.Get())) ||
+                             (MustMatchNickname == 1 && !SameText(h.Nickname.Get(), CurrentMod.Nickname.Get())) ||
+                             (MustMatchYear == 1 && (year < CurrentMod.FirstYear || year > CurrentMod.LastYear));
+        if (!refused) {
+          ++TeamModsFound;
+          AssignModToTeam();
+        }
+        report += "\r\n" + Trim(city) +
+                  (TeamModsFound == 0 ? std::string(": No files found")
+                                      : ": " + std::to_string(TeamModsFound) + (TeamModsFound == 1 ? " file found" : " files found")) +
+                  "\r\n";
       }
-      CurrentMod = *mod;
-      const TeamRecord& h = w.sides[1].SideTeamHeader;
-      const int year = h.SeasonYear.Get();
-      const bool refused = (MustMatchAbbreviation == 1 && !SameText(h.Abbreviation.Get(), CurrentMod.Abbreviation.Get())) ||
-                           (MustMatchNickname == 1 && !SameText(h.Nickname.Get(), CurrentMod.Nickname.Get())) ||
-                           (MustMatchYear == 1 && (year < CurrentMod.FirstYear || year > CurrentMod.LastYear));
-      if (!refused) {
-        ++TeamModsFound;
-        AssignModToTeam();
-      }
-      report += "\r\n" + Trim(city) +
-                (TeamModsFound == 0 ? std::string(": No files found")
-                                    : ": " + std::to_string(TeamModsFound) + (TeamModsFound == 1 ? " file found" : " files found")) +
-                "\r\n";
+      if (!MissingFilesText.empty()) report += Trim(city) + " missing files: " + MissingFilesText + "\r\n";
+      SaveTeam(w);
     }
-    if (!MissingFilesText.empty()) report += Trim(city) + " missing files: " + MissingFilesText + "\r\n";
-    SaveTeam(w);
+    ReplaceFile(InLeagueFolder(w, kReportWorkFileName), report);
   }
-  ReplaceFile(InLeagueFolder(w, kReportWorkFileName), report);
+  // The report is read with the normal pointer.
   w.services.Reports->StatReportXXX(w);
-  BusyPointer = false;
 }
 
 void ModToolsForm::DeleteModCommand_Click() {

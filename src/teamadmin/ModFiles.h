@@ -24,6 +24,7 @@
 
 #include "leaguetools/FolderList.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "support/Fields.h"
 #include "teamadmin/AdminWindows.h"
@@ -159,7 +160,7 @@ class ModToolsForm {
   std::string MissingFilesText;
   std::string ModFolder;
   bool ModHighlighted = false;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   bool Visible = true;
   bool Unloaded = false;
 

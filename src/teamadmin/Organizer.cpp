@@ -80,7 +80,11 @@ bool OrganizerForm::HasTeam(int slot) const {
 
 void OrganizerForm::Form_Load() {
   LEAGUELABEL.Caption = "League Name";
-  const FormScale scale = ScaleAdminForm(w_, kDesignWidth, kDesignHeight, 0.9, 0.95);
+  FormScale scale = ScaleAdminForm(w_, kDesignWidth, kDesignHeight, 0.9, 0.95);
+  // The window is 1.18 times as wide as high, a shade off the design's own shape; the controls
+  // scale by the new height over the design's.
+  scale.Height = scale.Width / 1.18;
+  scale.H = scale.Height / kDesignHeight;
   Width = scale.Width;
   Height = scale.Height;
   ScaleControls(scale, {&SSTab1, &LEAGUELABEL, &DIRLABEL, &TeamFrame, &TeamLabel, &NickNameLabel, &CoachLabel,
@@ -104,6 +108,8 @@ void OrganizerForm::Form_Activate() {
   RemakeTeamList();
   Visible = true;
 }
+
+void OrganizerForm::Form_Paint() { w_.game.CallingContext.clear(); }
 
 void OrganizerForm::RemakeTeamList() {
   for (int d = 1; d <= 18; ++d) {
@@ -183,6 +189,12 @@ void OrganizerForm::TEAMCHOSEN() {
     side.PlayerExtras = {};
     side.PlayerRatings = {};
   }
+  for (int s = 1; s <= 2; ++s) {
+    Side& side = w.sides[s];
+    side.KickoffKicker = side.FieldGoalKicker = side.Punter = side.PuntReturner1 = 0;
+    side.KickReturners = {};
+    side.Holder = side.LongSnapper = 0;
+  }
   LoadTeamIntoSideOne(w, w.scratch.TeamNumber);
   w.services.Windows.Open(w, FormId::ROSTERFORM);
 }
@@ -195,6 +207,9 @@ void OrganizerForm::TEAMROSTER_Click() {
   w_.game.CallingContext = "ROSTER";
   TEAMCHOSEN();
 }
+
+void OrganizerForm::TeamLabel_Click() { TEAMROSTER_Click(); }
+void OrganizerForm::NicknameLabel_Click() { TEAMROSTER_Click(); }
 
 void OrganizerForm::CREATETEAM_Click() {
   World& w = w_;
@@ -301,12 +316,20 @@ void OrganizerForm::IMPORTCommand_Click() {
 void OrganizerForm::FreeAgentCommand_Click() {
   World& w = w_;
   LoadDraftLog(w);
-  w.windows.DraftPickTeam = 0;
-  w.scratch.TeamNumber = 0;
-  w.windows.DraftFormReady = 0;
+  // The hourglass while the draft is prepared; the draft window is a window the person works
+  // in, so it opens with the normal pointer.
+  WithHourglass(BusyPointer, [&w] {
+    w.windows.DraftPickTeam = 0;
+    w.scratch.TeamNumber = 0;
+    w.windows.DraftFormReady = 0;
+  });
   w.services.Windows.Open(w, FormId::FBdraft);
-  w.windows.AgentsLoaded = "N";
-  w.scratch.LoopSide = 1;
+  WithHourglass(BusyPointer, [&w] {
+    // The pool is read again at the draft window's next opening.
+    w.services.Windows.Run(w, ProcId::EmptyAgentTables);
+    w.windows.AgentsLoaded = "N";
+    w.scratch.LoopSide = 1;
+  });
 }
 
 void OrganizerForm::EXITTEAMMENU_Click() {

@@ -13,6 +13,7 @@
 
 #include "model/FormControls.h"
 #include "model/GridControl.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "teamadmin/AdminWindows.h"
 
@@ -37,7 +38,11 @@ class OrganizerForm {
   void TeamList_MouseDown(int grid, int row);
   void TeamList_Click(int grid, int row);
   void TeamList_DblClick(int grid, int row);
+  void Form_Paint();
   void TEAMROSTER_Click();
+  // The team and nickname labels of the team panel act as "View Roster".
+  void TeamLabel_Click();
+  void NicknameLabel_Click();
   void CREATETEAM_Click();
   void MODIFYTEAM_Click();
   void RELOCATETEAM_Click();
@@ -63,6 +68,7 @@ class OrganizerForm {
   Control TEAMROSTER, CREATETEAM, MODIFYTEAM, RELOCATETEAM, ERASETEAM, IMPORTCommand, FreeAgentCommand, EXITTEAMMENU;
   int LastGrid = 0;
   bool Visible = true;
+  MousePointer BusyPointer;  // while the draft window is prepared
   bool Unloaded = false;
 
  private:

@@ -178,29 +178,37 @@ void PlayerPhotosForm::BuildPhotoLists(bool reread) {
   const std::string& folder = w_.program.PlayerPhotoFolder;
   if (!reread && !PhotoFiles.empty() && listedFolder_ == folder && listedChanges_ == w_.windows.PhotoFolderChanges)
     return;
-  SkipActivateFBPhotos = 1;
-  for (int i = 1; i <= 3; ++i) {
-    PhotoList[i].Items.clear();
-    PhotoList[i].ListIndex = -1;
-  }
-  PhotoFiles.clear();
-  for (std::string& name : ListedFiles(folder)) {
-    // A full table takes each further name in its last entry.
-    if (PhotoFiles.size() == kMaxPhotoFiles) PhotoFiles.pop_back();
-    PhotoFiles.push_back(std::move(name));
-  }
-  PhotoMarks.assign(PhotoFiles.size(), 0);
-  const long n = static_cast<long>(PhotoFiles.size());
-  for (long i = 1; i <= n; ++i) PhotoList[PhotoListOf(i, n)].Items.push_back(PhotoFiles[static_cast<std::size_t>(i - 1)]);
-  listedFolder_ = folder;
-  listedChanges_ = w_.windows.PhotoFolderChanges;
-  SkipActivateFBPhotos = 0;
+  WithHourglass(BusyPointer, [&] {
+    SkipActivateFBPhotos = 1;
+    PleaseWaitLabel.Visible = true;
+    if (ShowProgress) ShowProgress();
+    for (int i = 1; i <= 3; ++i) {
+      PhotoList[i].Items.clear();
+      PhotoList[i].ListIndex = -1;
+    }
+    PhotoFiles.clear();
+    for (std::string& name : ListedFiles(folder)) {
+      // A full table takes each further name in its last entry.
+      if (PhotoFiles.size() == kMaxPhotoFiles) PhotoFiles.pop_back();
+      PhotoFiles.push_back(std::move(name));
+    }
+    PhotoMarks.assign(PhotoFiles.size(), 0);
+    const long n = static_cast<long>(PhotoFiles.size());
+    for (long i = 1; i <= n; ++i) PhotoList[PhotoListOf(i, n)].Items.push_back(PhotoFiles[static_cast<std::size_t>(i - 1)]);
+    listedFolder_ = folder;
+    listedChanges_ = w_.windows.PhotoFolderChanges;
+    SkipActivateFBPhotos = 0;
+    PleaseWaitLabel.Visible = false;
+  });
 }
 
 void PlayerPhotosForm::PlayerList_Click() {
   const int line = PLAYERlist.ListIndex;
   if (line < 0 || line >= static_cast<int>(ListedPlayers.size())) return;
-  const int slot = ListedPlayers[static_cast<std::size_t>(line)];
+  WithHourglass(BusyPointer, [&] { ShowChosenPlayer(ListedPlayers[static_cast<std::size_t>(line)]); });
+}
+
+void PlayerPhotosForm::ShowChosenPlayer(int slot) {
   Side& side = ShownSide();
   USECommand.Visible = true;
   w_.scratch.PlayerIndex = slot;

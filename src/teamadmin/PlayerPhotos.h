@@ -5,10 +5,12 @@
 // to one player or all, clears assignments and names every player's photo after his name. It
 // changes the players' records of side LoopSide in memory; the roster window saves the team.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "support/Fields.h"
 #include "teamadmin/TeamInformation.h"
@@ -78,10 +80,15 @@ class PlayerPhotosForm {
   std::string SelectedPhoto;
   int SkipActivateFBPhotos = 0;
   bool Visible = true;
+  // The hourglass while the photo lists are built and while a chosen player's photo is looked up.
+  MousePointer BusyPointer;
+  // Repaints the wait label while the photo folder is listed (the skin's; nothing headless).
+  std::function<void()> ShowProgress;
   bool Unloaded = false;  // never: the window is only hidden
 
  private:
   Side& ShownSide();
+  void ShowChosenPlayer(int slot);  // the body of PlayerList_Click
   void Tell(const std::string& text, const std::string& title);
   bool Confirm(const std::string& question);
   void SelectPhotoInLists(const std::string& photo);

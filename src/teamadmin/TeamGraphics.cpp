@@ -201,14 +201,23 @@ void TeamGraphicsForm::TeamList_Click() {
 void TeamGraphicsForm::SSTab2_Click() {
   if (SSTab2 == CoachTab) {
     const int team = w_.scratch.TeamNumber;
-    ListPhotos();
+    WithHourglass(BusyPointer, [this] { ListPhotos(); });
     w_.scratch.TeamNumber = team;
     w_.sides[w_.scratch.LoopSide].SideTeamNumber = team;
   }
   PlaceTabs();
 }
 
-void TeamGraphicsForm::ListPhotos() { Relist(File2, ListedFiles(w_.program.PlayerPhotoFolder, kPictureFiles)); }
+// The photo folder may hold thousands of files: "Loading Photos.." shows while it is listed.
+void TeamGraphicsForm::ListPhotos() {
+  PleaseWaitLabel.Visible = true;
+  if (ShowProgress) ShowProgress();
+  struct Hide {
+    Control& Label;
+    ~Hide() { Label.Visible = false; }
+  } hide{PleaseWaitLabel};
+  Relist(File2, ListedFiles(w_.program.PlayerPhotoFolder, kPictureFiles));
+}
 
 void TeamGraphicsForm::Command1_Click() {
   if (w_.scratch.TeamNumber != 0) SaveTeam(w_);
@@ -224,6 +233,19 @@ void TeamGraphicsForm::SaveShownTeam() {
 
 void TeamGraphicsForm::DisplayTeam() {
   if (!HasTeam()) return;
+  // Under the hourglass and disabled while it works; enabled again as its last step, then the
+  // normal pointer, also when it ends by an error.
+  WithHourglass(BusyPointer, [this] {
+    Enabled = false;
+    struct Enable {
+      bool& Enabled;
+      ~Enable() { Enabled = true; }
+    } enable{Enabled};
+    ShowTeam();
+  });
+}
+
+void TeamGraphicsForm::ShowTeam() {
   if (SSTab2 == CoachTab) ListPhotos();
   if (w_.game.CallingContext != "CREATETEAM") {
     FightSongLabel.Caption = SideMisc().FightSong.Get() + ".wav";

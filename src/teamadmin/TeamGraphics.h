@@ -4,10 +4,12 @@
 // and vertical field views, picked from the shared data folders' files. The team's records
 // keep the bare file name only; nothing is copied, moved, deleted or created.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "support/Fields.h"
 
@@ -91,6 +93,12 @@ class TeamGraphicsForm {
   Control Command1;
   bool Visible = true;
   bool Unloaded = false;  // never: the window is only hidden
+  // The window while it shows a team: disabled, under the hourglass, with "Loading Photos.."
+  // while the photo folder is listed.
+  bool Enabled = true;
+  MousePointer BusyPointer;
+  // Repaints the wait label while the photo folder is listed (the skin's; nothing headless).
+  std::function<void()> ShowProgress;
 
  private:
   TeamMiscRecord& Misc();
@@ -100,6 +108,7 @@ class TeamGraphicsForm {
   bool HasTeam() const;
   void SaveShownTeam();
   void ListPhotos();
+  void ShowTeam();  // the body of DisplayTeam
   void PlaceTabs();
   World& w_;
 };

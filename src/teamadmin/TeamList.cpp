@@ -557,7 +557,7 @@ void TeamListForm::Menu_Click(const std::string& name) {
     return BuildTeamList();
   }
   if (name == "Database") {
-    w.services.Windows.Run(w, ProcId::LoadDataForDatabaseReports);
+    WithHourglass(BusyPointer, [&w] { w.services.Windows.Run(w, ProcId::LoadDataForDatabaseReports); });
     return Open(FormId::FBDATABASE);
   }
   if (name == "Leaders") {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "teamadmin/AdminWindows.h"
 
@@ -122,6 +123,7 @@ class TeamListForm {
   int LoadingWindow = 0;
   int SettingLeagueName = 0;
   bool Visible = true;
+  MousePointer BusyPointer;  // while the player database's tables load
   bool Unloaded = false;  // never: the window is only hidden
 
  private:

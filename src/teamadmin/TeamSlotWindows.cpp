@@ -195,12 +195,15 @@ void MoveTeamsForm::TeamList_MouseUp(int row) {
   }
   if (!armed_) return;
   armed_ = false;
-  BusyPointer = true;
-  const int from = OriginalTeamLocation;
-  const int to = NewLocation;
-  const bool moved = TryChangeLeagueTeams(w_, [&] { MoveTeam(w_, from, to); });
-  BuildTeamList();
-  BusyPointer = false;
+  bool moved = false;
+  {
+    // A refusal or a failure told on the way is read with the normal pointer.
+    HourglassScope busy(w_.services, BusyPointer);
+    const int from = OriginalTeamLocation;
+    const int to = NewLocation;
+    moved = TryChangeLeagueTeams(w_, [&] { MoveTeam(w_, from, to); });
+    BuildTeamList();
+  }
   if (moved && target_ > 0) Visible = false;
 }
 
@@ -277,21 +280,23 @@ void ImportTeamsForm::IMPORTCommand_Click() {
   }
   if (!Ask(w, n == 1 ? std::string("Import 1 team?") : "Import " + std::to_string(n) + " teams?", MsgIcon::Question))
     return;
-  BusyPointer = true;
-  const std::string source = Dir1.Path();
-  TryChangeLeagueTeams(w, [&] {
-    for (std::size_t row = 0; row < RowSlots.size(); ++row) {
-      if (!ImportTeamList.IsSelected(row)) continue;
-      int targetSlot = target_;
-      if (targetSlot <= 0)
-        for (int slot = kMaxTeams; slot >= 1; --slot)
-          if (!IsUsedSlot(w, slot)) targetSlot = slot;
-      if (targetSlot >= 1 && targetSlot <= kMaxTeams && !IsUsedSlot(w, targetSlot))
-        CopyTeamFromFolder(w, source, RowSlots[row], targetSlot);
-    }
-  });
-  ShowCapacity();
-  BusyPointer = false;
+  {
+    HourglassScope busy(w.services, BusyPointer);
+    const std::string source = Dir1.Path();
+    TryChangeLeagueTeams(w, [&] {
+      for (std::size_t row = 0; row < RowSlots.size(); ++row) {
+        if (!ImportTeamList.IsSelected(row)) continue;
+        int targetSlot = target_;
+        if (targetSlot <= 0)
+          for (int slot = kMaxTeams; slot >= 1; --slot)
+            if (!IsUsedSlot(w, slot)) targetSlot = slot;
+        if (targetSlot >= 1 && targetSlot <= kMaxTeams && !IsUsedSlot(w, targetSlot))
+          CopyTeamFromFolder(w, source, RowSlots[row], targetSlot);
+      }
+    });
+    ShowCapacity();
+  }
+  // The move window opens with the normal pointer.
   if (ShowMoveTeams) ShowMoveTeams();
 }
 
@@ -424,12 +429,14 @@ void DeleteTeamsForm::DeleteTeamsCommand_Click() {
   }
   if (!Ask(w, "Teams to delete:" + Str(n) + "?", MsgIcon::Critical)) return;
   if (!Ask(w, "Please confirm. Teams to delete:" + Str(n) + "?", MsgIcon::Critical)) return;
-  BusyPointer = true;
-  const bool deleted = TryChangeLeagueTeams(w, [&] {
-    for (std::size_t row = 0; row < RowSlots.size(); ++row)
-      if (TeamList.IsSelected(row)) DeleteTeam(w, RowSlots[row], false);
-  });
-  BusyPointer = false;
+  bool deleted = false;
+  {
+    HourglassScope busy(w.services, BusyPointer);
+    deleted = TryChangeLeagueTeams(w, [&] {
+      for (std::size_t row = 0; row < RowSlots.size(); ++row)
+        if (TeamList.IsSelected(row)) DeleteTeam(w, RowSlots[row], false);
+    });
+  }
   if (deleted) Tell(w, "Teams Deleted:" + Str(n));
   Visible = false;
 }

@@ -18,6 +18,7 @@
 
 #include "leaguetools/FolderList.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "teamadmin/AdminWindows.h"
 
@@ -80,7 +81,7 @@ class MoveTeamsForm {
   Control ExitCommand;
   int OriginalTeamLocation = 0;
   int NewLocation = 0;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   bool Visible = true;
   bool Unloaded = false;
 
@@ -119,7 +120,7 @@ class ImportTeamsForm {
   SelectListControl ImportTeamList;
   Control IMPORTCommand, SelectAllCommand, ClearCommand, CANCEL;
   std::vector<int> RowSlots;  // the source slot of each row
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   bool Visible = true;
   bool Unloaded = false;
 
@@ -186,7 +187,7 @@ class DeleteTeamsForm {
   SelectListControl TeamList;
   Control DeleteTeamsCommand, SelectAllCommand, ClearCommand, Command4;
   std::vector<int> RowSlots;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
   bool Visible = true;
   bool Unloaded = false;
 

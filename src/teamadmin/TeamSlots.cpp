@@ -11,6 +11,7 @@
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
+#include "model/FormControls.h"
 #include "model/Services.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"

@@ -152,7 +152,7 @@ void TeamReportsForm::Command4_Click() {
   }
   {
     // Built under the hourglass; the report shows under the normal pointer.
-    const WaitPointer::Held hourglass = BusyPointer.Hold();
+    const HourglassHeld hourglass(BusyPointer);
     w.report.ReportLines.clear();
     ReportWriter out;
     if (ViewOneOption.Checked) {

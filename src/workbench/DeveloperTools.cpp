@@ -237,11 +237,9 @@ void DeveloperToolsForm::Button_Click(Control& button) {
   if (&button == &SaveFoldersCommand) return SaveFoldersCommand_Click();
   const auto tool = tools_.find(&button);
   if (tool == tools_.end() || !tool->second || !button.Enabled) return;
-  BusyPointer = true;
-  struct Idle {
-    bool& busy;
-    ~Idle() { busy = false; }
-  } idle{BusyPointer};
+  // A tool works under the hourglass; its questions and messages are answered with the normal
+  // pointer, and the normal pointer comes back when it ends, also by an error.
+  HourglassScope busy(w_.services, BusyPointer);
   tool->second();
 }
 

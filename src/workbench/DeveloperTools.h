@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "teamadmin/AdminWindows.h"
 #include "devtools/WorkbenchFolders.h"
@@ -58,7 +59,7 @@ class DeveloperToolsForm {
   double DesignHeight = 0;  // set by the layout: the frames, then the folders
   double Height = 0;
   bool Visible = true;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
 
   Control CollegeFrame, SupplierFrame, ClassicsFrame, ProjectionFrame, StatsFrame, NotesFrame, MiscFrame,
       HistoryFrame, FoldersFrame;

@@ -5,6 +5,7 @@
 
 #include "DraftTestKit.h"
 #include "data/Folders.h"
+#include "fixtures/PointerTrace.h"
 #include "draft/AgentPool.h"
 #include "support/RecordIO.h"
 
@@ -331,6 +332,24 @@ TEST(AgentPool, AnEmptyPoolIsTold) {
   EXPECT_EQ(w->windows.AgentsLoaded, "Y");
   EXPECT_EQ(w.Shown(), std::vector<std::string>{"There are no free agents! | No Free Agents!"});
   EXPECT_FALSE(FileExists(InLeagueFolder(*w, kAgentsFileName)));
+}
+
+// The pool loads under the hourglass of the window it loads for; an empty pool is told with the
+// normal pointer.
+TEST(AgentPool, TheWindowsPointerWhileThePoolLoads) {
+  OpenLeague w;
+  MousePointer pointer;
+  AgentPool pool;
+  {
+    test::PointerTrace trace(*w, pointer);
+    LoadAgents(*w, pool, &pointer);
+    EXPECT_EQ(trace.Events, (std::vector<std::string>{"hourglass", "normal", "box: There are no free agents!"}));
+  }
+  ReplaceFile(InLeagueFolder(*w, kAgentsFileName), std::vector<std::uint8_t>(700, 0));
+  test::PointerTrace trace(*w, pointer);
+  LoadAgents(*w, pool, &pointer);
+  EXPECT_EQ(pool.FreeAgentCount, 1);
+  EXPECT_EQ(trace.Events, (std::vector<std::string>{"hourglass", "normal"}));
 }
 
 TEST(AgentPool, MoreAgentsThanThePoolHoldsAreRefused) {

@@ -10,6 +10,7 @@
 #include "data/PlayerFiles.h"
 #include "data/TeamFiles.h"
 #include "draft/NewDraftLeague.h"
+#include "fixtures/PointerTrace.h"
 #include "fixtures/LeagueFixture.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -135,6 +136,17 @@ TEST(NewDraftLeagueTest, AFolderThatCannotBeMadeStops) {
   EXPECT_EQ(ReadCityName(*t.w, 1), t.source.Team(1).CityName);  // the open league is as it was
   EXPECT_EQ(ReadCityName(*t.w, 24), "");
   EXPECT_TRUE(t.form.Visible);
+}
+
+// The folder is looked at under the hourglass; a folder that holds a league already is told with
+// the normal pointer.
+TEST(NewDraftLeagueTest, TheFolderRefusalComesWithTheNormalPointer) {
+  DraftLeagueWorld t;
+  t.form.LeagueFolderLabel.Caption = "Source";
+  test::PointerTrace trace(*t.w, t.form.Hourglass);
+  t.form.CreateCommand_Click();
+  EXPECT_EQ(trace.Events,
+            (std::vector<std::string>{"hourglass", "normal", "box: " + t.seasons + "Source/ already exists!"}));
 }
 
 TEST(NewDraftLeagueTest, NoTeamsAndNoPlayersMakeAnEmptyLeague) {

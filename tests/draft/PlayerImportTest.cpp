@@ -12,6 +12,7 @@
 #include "data/TeamFiles.h"
 #include "draft/NewDraftLeague.h"
 #include "draft/PlayerImport.h"
+#include "fixtures/PointerTrace.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
@@ -149,6 +150,23 @@ TEST(PlayerImportTest, AFolderWithoutAgentsSaysSo) {
   t.Choose(0);
   EXPECT_TRUE(t.form->PlayerList.Items.empty());
   EXPECT_EQ(t.Texts(), (std::vector<std::string>{"There are no free agents! | No Free Agents!"}));
+}
+
+// The free agents are listed under the hourglass; a folder without them is told with the normal
+// pointer.
+TEST(PlayerImportTest, TheAgentsAreListedUnderTheHourglass) {
+  for (const bool agents : {true, false}) {
+    ImportWorld t;
+    if (!agents) {
+      std::filesystem::remove(t.browsed + "AGENTS");
+      std::filesystem::remove(t.browsed + "AGENTS-II");
+    }
+    test::PointerTrace trace(*t.w, t.form->BusyPointer);
+    t.Choose(0);
+    const std::vector<std::string> listed{"hourglass", "normal"};
+    const std::vector<std::string> none{"hourglass", "normal", "box: There are no free agents!"};
+    EXPECT_EQ(trace.Events, agents ? listed : none) << agents;
+  }
 }
 
 // Imports take the lowest slots not holding a player of the team: slot 7, emptied, first.

@@ -26,6 +26,7 @@
 #include "exchange/GamePosting.h"
 #include "exchange/ImportGames.h"
 #include "fixtures/CrashPoints.h"
+#include "fixtures/PointerTrace.h"
 #include "fixtures/ScoresFixture.h"
 #include "data/Rules.h"
 #include "data/Setup.h"
@@ -433,7 +434,12 @@ TEST_F(GameImport, TheSameGameTwiceIsPostedOnceAndRefusedThen) {
   form.ALLCommand_Click();
   form.ALLCommand_Click();  // twice: every file once
   ASSERT_EQ(form.List1.Items, (std::vector<std::string>{name_, second}));
-  form.Command1_Click();
+  std::vector<std::string> pointer;
+  {
+    test::PointerTrace trace(*r.W, form.BusyPointer);
+    form.Command1_Click();
+    pointer = trace.Events;
+  }
   ASSERT_EQ(r.Shown().size(), 2u);
   const ScheduleGameRecord sked = ReadScheduleGameRecord(*r.W, 1);
   const std::string played = "Game appears to already have been played: Week" + Str(sked.Week.Get()) + ", " +
@@ -443,6 +449,10 @@ TEST_F(GameImport, TheSameGameTwiceIsPostedOnceAndRefusedThen) {
   EXPECT_EQ(r.Shown()[0].Text, played + second + " was not imported.");
   EXPECT_EQ(r.Shown()[0].Title, "Game may have already been played!");
   EXPECT_EQ(r.Shown()[1].Text, "Import Complete");
+  // The games are posted under the hourglass; the refusal on the way and the closing message
+  // are read with the normal pointer.
+  EXPECT_EQ(pointer, (std::vector<std::string>{"hourglass", "normal", "box: " + played + second + " was not imported.",
+                                               "hourglass", "normal", "box: Import Complete"}));
   EXPECT_FALSE(form.Visible);
   EXPECT_EQ(FileLengthOrZero(r.League.LeagueFolder() + "SCORES"), 80u);  // one game's two lines
   EXPECT_FALSE(FileExists(r.Inbox.Path() + name_));                    // the posted file is deleted
@@ -949,7 +959,15 @@ TEST(ExportGamesWindow, ListsMarksAndExportsTheMarkedGames) {
   EXPECT_EQ(form.Label6.Caption, out.Path());
   form.ExportName.Caption = "";
   form.Command1_Click();
+  // The wait label shows, under the hourglass, as the export starts.
+  std::vector<std::string> shown;
+  form.ShowProgress = [&] {
+    shown.push_back(form.PleaseWaitLabel.Caption + (form.PleaseWaitLabel.Visible ? " shown" : " hidden") +
+                    (form.BusyPointer ? ", hourglass" : ", normal"));
+  };
   form.Command3_Click();
+  form.ShowProgress = nullptr;
+  EXPECT_EQ(shown, std::vector<std::string>{"Exporting games, please wait... shown, hourglass"});
   ASSERT_EQ(world.Prompter.Shown().size(), 2u);
   EXPECT_EQ(world.Prompter.Shown()[1].Text, "Export files are located in " + out.Path());
   EXPECT_EQ(world.Prompter.Shown()[1].Title, "Export Complete!");

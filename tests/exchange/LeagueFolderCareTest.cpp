@@ -88,7 +88,12 @@ TEST(BackupLeague, HoldsEveryFileOfTheLeagueInAFolderOfItsOwnAndCreatesNothingIn
   const std::string seasons = WithTrailingSep(SeasonsFolderOn(w.program.DataDrive));
   EXPECT_EQ(WithTrailingSep(form.Dir1.Path()), seasons);
   const std::vector<std::string> seasonsBefore = ListFolder(seasons);
+  // "Please wait..." shows, under the hourglass, as the backup starts.
+  std::vector<std::string> waiting;
+  form.ShowProgress = [&] { waiting.push_back(form.PLEASEWAIT.Caption + (form.BusyPointer ? ", hourglass" : ", normal")); };
   form.Command2_Click();
+  form.ShowProgress = nullptr;
+  EXPECT_EQ(waiting, std::vector<std::string>{"Please wait..., hourglass"});
   // One new entry in the seasons folder: the backup's own folder, named for the league and the
   // day, which the message names (it is not the folder the person chose).
   const std::string backup = seasons + w.league.LeagueFolderName + " " + test::kExchangeDate + "/";

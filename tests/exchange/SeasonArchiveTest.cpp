@@ -28,6 +28,7 @@
 #include "exchange/LeagueArchive.h"
 #include "exchange/LeagueFolderCare.h"
 #include "exchange/SeasonInstaller.h"
+#include "fixtures/PointerTrace.h"
 #include "game/loading/LoadLeague.h"
 #include "leaguetools/LeagueSwitch.h"
 #include "season/ScoreLines.h"
@@ -656,7 +657,12 @@ TEST(SeasonInstaller, WindowListsArchivesOfTheSeasonsFolderAndInstalls) {
   form.ZipFileList.ListIndex = 0;
   form.ZipFileList_Click();
   EXPECT_EQ(form.NewFolderText.Caption, "FBFiction");
+  test::PointerTrace trace(*world, form.BusyPointer);
   form.Command1_Click();
+  // The season is installed under the hourglass; its closing message is read with the normal
+  // pointer.
+  EXPECT_EQ(trace.Events, (std::vector<std::string>{"hourglass", "normal", "box: Installation Complete!", "hourglass",
+                                                    "normal"}));
   EXPECT_FALSE(form.Visible);
   EXPECT_EQ(world->program.LeagueFolder, WithTrailingSep(JoinPath(seasons, "FBFiction")));
   EXPECT_EQ(world.Prompter.Shown().back().Text, "Installation Complete!");

@@ -15,6 +15,7 @@
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
 #include "fixtures/CrashPoints.h"
+#include "fixtures/PointerTrace.h"
 #include "fixtures/TempFolder.h"
 #include "history/CareerIndex.h"
 #include "history/EncyclopediaEditors.h"
@@ -99,6 +100,33 @@ TEST(AddSeasons, RefusesWithoutAFolderOrADataKindAndOnANo) {
   EXPECT_EQ(a.LastMessage(), "Delete Current Encyclopedia?");
   EXPECT_EQ(PlayerSeasonFile(*a.w).Count(), 8);
   EXPECT_EQ(ReadTeamSeasons(*a.w).size(), 4u);
+}
+
+// The addition works under the hourglass from the person's Yes; the question whether to empty
+// the encyclopedia first, and the closing message, are answered with the normal pointer.
+TEST(AddSeasons, ItsQuestionsAndItsMessageComeWithTheNormalPointer) {
+  struct Case {
+    int deleteAnswer;
+    std::vector<std::string> events;
+  };
+  const std::string add = "box: Add PLAYER and TEAM data to the encyclopedia FbEncyclopedia?";
+  const Case cases[] = {
+      {MsgYes,
+       {add, "hourglass", "normal", "box: Delete Current Encyclopedia?", "hourglass", "normal",
+        "box: Encyclopedia Update Complete!"}},
+      {MsgNo, {add, "hourglass", "normal", "box: Delete Current Encyclopedia?", "hourglass", "normal"}},
+  };
+  for (const Case& c : cases) {
+    AddWindow a;
+    test::PointerTrace trace(*a.w, a.form->Hourglass);
+    a.form->SelectAllSeasonsCommand_Click();
+    a.form->PlayerDataCheck.Checked = a.form->TeamDataCheck.Checked = true;
+    a.form->DeleteCurrentEncyCheck.Checked = true;
+    a.w.Prompter.Expect(MsgYes);
+    a.w.Prompter.Expect(c.deleteAnswer);
+    a.form->AddDataCommand_Click();
+    EXPECT_EQ(trace.Events, c.events) << c.deleteAnswer;
+  }
 }
 
 TEST(AddSeasons, AppendsEverySlotAndTheTeamsThatPlayed) {

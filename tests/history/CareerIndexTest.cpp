@@ -182,8 +182,15 @@ TEST(CareerIndex, LoadingBuildsAMissingIndexAndReadsAWrittenOne) {
   EncyclopediaWorld w;
   w.WriteThreeSeasons();
   CareerIndex index;
-  // No career file yet: a build, of both kinds; a team typed asks for kind 2.
-  LoadCareerData(*w, index, true, {});
+  // The window's pointer with the captions, in order.
+  MousePointer pointer;
+  std::vector<std::string> events;
+  pointer.Shown = [&events](bool hourglass) { events.push_back(hourglass ? "hourglass" : "normal"); };
+  const auto caption = [&events](const std::string& c) { events.push_back("caption:" + c); };
+  // No career file yet: a build, of both kinds, under the hourglass, which goes when it ends;
+  // a team typed asks for kind 2.
+  LoadCareerData(*w, index, true, {}, &pointer);
+  EXPECT_EQ(events, (std::vector<std::string>{"hourglass", "normal"}));
   EXPECT_EQ(index.CareerKind, kCareerByTeam);
   EXPECT_EQ(index.CareerFileSuffix, "ABBREV");
   EXPECT_EQ(index.CareerLineCount(kCareerByTeam), 6);
@@ -194,12 +201,21 @@ TEST(CareerIndex, LoadingBuildsAMissingIndexAndReadsAWrittenOne) {
   EXPECT_EQ(index.CareerKind, kCareerTotals);
   EXPECT_EQ(index.CareerLineCount(kCareerTotals), 5);
   // Another encyclopedia chosen (the window forgets the build): the file is read, one kind.
+  // It reads under the hourglass and gives back the pointer the window had (a search's
+  // hourglass stays).
   index.CareerLinesBuilt = 0;
-  std::vector<std::string> captions;
-  LoadCareerData(*w, index, false, [&captions](const std::string& c) { captions.push_back(c); });
+  for (const bool searching : {false, true}) {
+    index.CareerLinesBuilt = 0;
+    pointer = searching;
+    events.clear();
+    LoadCareerData(*w, index, false, caption, &pointer);
+    const std::vector<std::string> fresh{"caption: Loading career encyclopedia..", "hourglass", "caption:", "normal"};
+    const std::vector<std::string> inSearch{"caption: Loading career encyclopedia..", "caption:"};
+    EXPECT_EQ(events, searching ? inSearch : fresh) << searching;
+    EXPECT_EQ(static_cast<bool>(pointer), searching);
+  }
   EXPECT_EQ(index.CareerLineCount(kCareerTotals), 5);
   EXPECT_EQ(index.CareerLineCount(kCareerByTeam), 0);
-  EXPECT_EQ(captions, (std::vector<std::string>{" Loading career encyclopedia..", ""}));
   EXPECT_EQ(index.Line(kCareerTotals, 1).FullName.Get(), "Smith,John");
 }
 

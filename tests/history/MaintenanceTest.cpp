@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/PointerTrace.h"
 #include "history/EncyclopediaFormWorld.h"
 #include "support/RecordIO.h"
 
@@ -205,6 +206,38 @@ TEST(EncyclopediaAbbreviations, ChangesTheClubInTheYearsGiven) {
     for (const TeamRecord& t : ReadTeamSeasons(*w)) teams.push_back(t.Abbreviation.Get());
     EXPECT_EQ(players, c.Players) << c.First;
     EXPECT_EQ(teams, c.Teams) << c.First;
+  }
+}
+
+// The renames rewrite the encyclopedia under the hourglass, between the person's Yes and the
+// closing message, which is read with the normal pointer.
+TEST(EncyclopediaRenames, RewriteUnderTheHourglassAndTellTheEndWithTheNormalPointer) {
+  {
+    EncyclopediaWorld w;
+    w.WriteThreeSeasons();
+    EncyclopediaPlayerNamesForm form(*w);
+    form.Form_Load();
+    form.FirstNameText0_Change("John");
+    form.LastNameText0_Change("Smith");
+    form.FirstNameText[1].Caption = "Jack";
+    test::PointerTrace trace(*w, form.Hourglass);
+    w.Prompter.Expect(MsgYes);
+    form.EditCommand_Click();
+    EXPECT_EQ(trace.Events, (std::vector<std::string>{"box: Confirm: Change All Players With 'John Smith' to 'Jack Smith'",
+                                                      "hourglass", "normal", "box: Modification Complete!"}));
+  }
+  {
+    EncyclopediaWorld w;
+    w.WriteThreeSeasons();
+    EncyclopediaAbbreviationsForm form(*w);
+    form.Form_Load();
+    form.OldText.Caption = "Dal";
+    form.NewText.Caption = "DAL";
+    test::PointerTrace trace(*w, form.Hourglass);
+    w.Prompter.Expect(MsgYes);
+    form.EditCommand_Click();
+    EXPECT_EQ(trace.Events, (std::vector<std::string>{"box: Confirm: Change All Players With 'Dal' to 'DAL?", "hourglass",
+                                                      "normal", "box: Modification Complete!"}));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/PointerTrace.h"
 #include "history/EncyclopediaFormWorld.h"
 
 namespace tf {
@@ -217,6 +218,11 @@ TEST(PlayerSearches, TenThousandRowsAreListedAndOneMoreIsRefused) {
       ASSERT_FALSE(e.World.Prompter.Shown().empty());
       EXPECT_EQ(e.World.Prompter.Shown().back().Text, "Over 10,000 Records Found!\r\rPlease Refine Your Search.");
       EXPECT_EQ(e.World.Prompter.Shown().back().Title, "Over 10,000 Records Found!");
+      // The refusal is read with the normal pointer, the search's hourglass put away first.
+      test::PointerTrace trace(*e.World, e->Hourglass);
+      e->SEARCHVIEWCommand_Click();
+      EXPECT_EQ(trace.Events, (std::vector<std::string>{"hourglass", "normal",
+                                                        "box: Over 10,000 Records Found!\r\rPlease Refine Your Search."}));
     }
   }
 }

@@ -66,6 +66,59 @@ struct HostDesk {
   HostWindowForm form{play};
 };
 
+// Each internet window lays itself out at its load: the screen's width times the smaller of its
+// cap and its factor x its design's shape over the screen's, the shape kept, the 8-point design
+// font scaled by the height factor.
+TEST(InternetWindows, EachLaysItselfOutByItsFactorAndCap) {
+  struct Case {
+    const char* Window;
+    int ScreenWidth, ScreenHeight;
+    double Width, Height, FontSize;
+  };
+  const Case cases[] = {
+      {"host", 1920, 1080, 10080, 3067.8261, 11.687},    // the cap 0.35 (factor 0.45)
+      {"host", 1024, 768, 5376, 1636.1739, 6.233},
+      {"client", 1920, 1080, 10080, 6240, 12.8},          // the cap 0.35 (factor 0.5)
+      {"client", 1024, 768, 5376, 3328, 6.8267},
+      {"chat", 1920, 1080, 15795, 9720, 16.2},            // the factor 0.6 (below the cap 0.6)
+      {"chat", 1024, 768, 9216, 5671.3846, 9.4523},
+      {"opponent's side", 1920, 1080, 11520, 4320, 15.36},  // the cap 0.4 (factor 0.4)
+      {"opponent's side", 1024, 768, 6144, 2304, 8.192},
+  };
+  for (const Case& c : cases) {
+    HostDesk d;
+    FixedScreen screen;
+    screen.Size.WidthPixels = c.ScreenWidth;
+    screen.Size.HeightPixels = c.ScreenHeight;
+    d.w->services.Screen = &screen;
+    d.w->program.ScreenAspectRatio = static_cast<double>(c.ScreenWidth) / c.ScreenHeight;
+    InternetWindowSize size;
+    const std::string window = c.Window;
+    if (window == "host") {
+      d.form.Form_Load();
+      size = d.form.Size;
+      d.form.Hide();
+    } else if (window == "client") {
+      ClientWindowForm client(d.play);
+      client.Form_Load();
+      size = client.Size;
+    } else if (window == "chat") {
+      ChatForm chat(d.play);
+      chat.Form_Load();
+      size = chat.Size;
+    } else {
+      InternetCallForm call(d.play);
+      call.Form_Load();
+      size = call.Size;
+    }
+    SCOPED_TRACE(window + " " + std::to_string(c.ScreenWidth));
+    EXPECT_NEAR(size.Width, c.Width, 1e-3);
+    EXPECT_NEAR(size.Height, c.Height, 1e-3);
+    EXPECT_NEAR(size.FontSize, c.FontSize, 1e-3);
+    d.w->services.Screen = &d.w->services.HeadlessScreen;
+  }
+}
+
 TEST(HostWindow, EscClosesWhileListeningAndDeclinesACaller) {
   HostDesk d;
   d.form.Form_Load();

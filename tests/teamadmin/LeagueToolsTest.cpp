@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AdminWorld.h"
+#include "fixtures/PointerTrace.h"
 #include "data/PlayerFiles.h"
 #include "data/TeamFiles.h"
 #include "teamadmin/DraftTools.h"
@@ -227,6 +228,32 @@ TEST_F(LeagueToolsWindow, PhotoNamesForEveryPlayerSlot) {
   const std::string given = name.substr(name.find(',') + 1);
   EXPECT_EQ(side->PlayerExtras[1].PhotoFile.Get(), Trim(given) + "_" + Trim(last) + ".bmp");
   EXPECT_EQ(side->PlayerExtras[kPlayersPerTeam].PhotoFile.Get(), "_.bmp");
+}
+
+// Each tool command works under the hourglass after its question, and its closing message is
+// read with the normal pointer.
+TEST_F(LeagueToolsWindow, EveryCommandGivesThePointerBackBeforeItsClosingMessage) {
+  struct Case {
+    void (LeagueToolsForm::*command)();
+    std::string question;
+  };
+  const std::string folder = league->program.LeagueFolder;
+  const Case cases[] = {
+      {&LeagueToolsForm::Command2_Click, "Reset " + folder + " league file?"},
+      {&LeagueToolsForm::Command4_Click, "Reset " + folder + " league files for drafting?"},
+      {&LeagueToolsForm::Command3_Click, "Reset " + folder + " roster files?"},
+      {&LeagueToolsForm::Command5_Click, "Execute Team Setup Tools?"},
+      {&LeagueToolsForm::ResetPlayerPhotosCommand_Click, "Reset " + folder + " player photo names?"},
+  };
+  for (const Case& c : cases) {
+    form.Form_Activate();
+    test::PointerTrace trace(*league, form.BusyPointer);
+    league.Prompter.Expect(MsgYes);
+    (form.*c.command)();
+    EXPECT_EQ(trace.Events,
+              (std::vector<std::string>{"box: " + c.question, "hourglass", "normal", std::string("box: ") + kResetComplete}))
+        << c.question;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "AdminWorld.h"
 #include "data/TeamFiles.h"
+#include "fixtures/PointerTrace.h"
 #include "game/loading/SaveTeam.h"
 #include "support/ReportWriter.h"
 
@@ -151,6 +152,11 @@ TEST_F(ModTools, ImportTakesTheTeamsFilesThatMatchAndSummarises) {
   EXPECT_EQ(Report().substr(0, Report().find(city + " missing")),
             "ZUR MOD Import Summary\r\n\r\n\r\n" + city + ": 1 file found\r\n\r\n" + city + ": 1 file found\r\n");
   EXPECT_NE(Report().find(city + " missing files: "), std::string::npos);
+  // The teams are worked through under the hourglass; the summary is read with the normal
+  // pointer.
+  test::PointerTrace trace(w, form.BusyPointer);
+  form.ImportZUrFilesCommand_Click();
+  EXPECT_EQ(trace.Events, (std::vector<std::string>{"hourglass", "normal", "report"}));
 }
 
 TEST_F(ModTools, AssignmentAppliesThePresentFilesAndListsTheMissingOnes) {

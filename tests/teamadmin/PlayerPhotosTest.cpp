@@ -101,6 +101,25 @@ TEST_F(PlayerPhotos, ChoosingAPlayerSuggestsBothNamesFirstThenTheSurname) {
   EXPECT_TRUE(form.AssignAllCommand.Enabled);
 }
 
+// The photo lists are built under the hourglass with the wait label shown (hidden again at the
+// end); choosing a player looks his photo up under the hourglass.
+TEST_F(PlayerPhotos, TheListsAndAPlayersPhotoAreLookedUpUnderTheHourglass) {
+  std::vector<std::string> events;
+  form.BusyPointer.Shown = [&events](bool hourglass) { events.push_back(hourglass ? "hourglass" : "normal"); };
+  form.ShowProgress = [&] {
+    events.push_back(form.PleaseWaitLabel.Caption + (form.PleaseWaitLabel.Visible ? " shown" : " hidden") +
+                     (form.PhotoList[3].Items.empty() ? ", lists empty" : ", lists filled"));
+  };
+  form.Form_Activate();
+  EXPECT_EQ(events, (std::vector<std::string>{"hourglass", "Loading Player Photos.. shown, lists empty", "normal"}));
+  EXPECT_FALSE(form.PleaseWaitLabel.Visible);
+  events.clear();
+  ChoosePlayer("Smith,John");
+  EXPECT_EQ(events, (std::vector<std::string>{"hourglass", "normal"}));
+  form.BusyPointer.Shown = nullptr;
+  form.ShowProgress = nullptr;
+}
+
 TEST_F(PlayerPhotos, APlayerWithoutAListedPhotoKeepsThePreviousPick) {
   form.Form_Activate();
   form.PhotoList[1].ListIndex = 0;

@@ -63,6 +63,47 @@ TEST_F(TeamGraphics, ListsOfferTheirFolderFilesOfTheirKinds) {
 
 // The window is sized as the team information editor: 0.97 of the width its proportions give
 // on the screen (1920 x 1080 here).
+// Showing a team takes the hourglass and disables the window until its last step; listing the
+// coaches' photo folder shows "Loading Photos.." (with the hourglass) for as long as it takes,
+// also from the tab.
+TEST_F(TeamGraphics, ShowingATeamDisablesTheWindowUnderTheHourglass) {
+  struct Case {
+    const char* what;
+    int tab;
+    void (TeamGraphicsForm::*action)();
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"the logo tab", 0, &TeamGraphicsForm::DisplayTeam, {"hourglass, enabled", "normal, enabled"}},
+      {"the coach tab",
+       TeamGraphicsForm::CoachTab,
+       &TeamGraphicsForm::DisplayTeam,
+       {"hourglass, enabled", "Loading Photos.. shown, disabled, hourglass", "normal, enabled"}},
+      {"opening the coach tab",
+       TeamGraphicsForm::CoachTab,
+       &TeamGraphicsForm::SSTab2_Click,
+       {"hourglass, enabled", "Loading Photos.. shown, enabled, hourglass", "normal, enabled"}},
+  };
+  form.Form_Activate();
+  for (const Case& c : cases) {
+    std::vector<std::string> events;
+    const auto enabled = [this] { return form.Enabled ? "enabled" : "disabled"; };
+    form.BusyPointer.Shown = [&](bool hourglass) {
+      events.push_back(std::string(hourglass ? "hourglass, " : "normal, ") + enabled());
+    };
+    form.ShowProgress = [&] {
+      events.push_back(form.PleaseWaitLabel.Caption + (form.PleaseWaitLabel.Visible ? " shown, " : " hidden, ") +
+                       enabled() + (form.BusyPointer ? ", hourglass" : ", normal"));
+    };
+    form.SSTab2 = c.tab;
+    (form.*c.action)();
+    EXPECT_EQ(events, c.events) << c.what;
+    EXPECT_FALSE(form.PleaseWaitLabel.Visible) << c.what;
+    form.BusyPointer.Shown = nullptr;
+    form.ShowProgress = nullptr;
+  }
+}
+
 TEST_F(TeamGraphics, TakesTheTeamEditorsShareOfTheScreen) {
   const double ratio = TeamGraphicsForm::kDesignWidth / TeamGraphicsForm::kDesignHeight;
   const double width = 1920.0 * 15 * 0.97 * ratio / (1920.0 / 1080.0);

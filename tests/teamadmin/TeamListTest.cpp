@@ -9,6 +9,7 @@
 #include "AdminWorld.h"
 #include "data/Schedule.h"
 #include "data/TeamFiles.h"
+#include "fixtures/PointerTrace.h"
 #include "game/loading/LoadLeague.h"
 #include "teamadmin/TeamSlots.h"
 
@@ -212,6 +213,17 @@ TEST_F(TeamList, PerSlotDeleteTakesATeamThatHasPlayedAfterTwoQuestions) {
     EXPECT_NE(league->league.Schedule[g].HomeTeam, 3);
     EXPECT_NE(league->league.Schedule[g].VisitorTeam, 3);
   }
+}
+
+// The player database's tables load under the hourglass; its window opens with the normal
+// pointer.
+TEST_F(TeamList, TheDatabaseLoadsUnderTheHourglassAndOpensWithTheNormalPointer) {
+  test::PointerTrace trace(*league, form.BusyPointer);
+  league->services.Windows.Register(ProcId::LoadDataForDatabaseReports,
+                                    [&trace](World&, const std::string&) { trace.Events.push_back("tables loaded"); });
+  league->services.Windows.Register(FormId::FBDATABASE, [&trace](World&) { trace.Events.push_back("database window"); });
+  form.Menu_Click("Database");
+  EXPECT_EQ(trace.Events, (std::vector<std::string>{"hourglass", "tables loaded", "normal", "database window"}));
 }
 
 TEST_F(TeamList, MenusRefuseAFullOrAnEmptyLeague) {

@@ -11,6 +11,7 @@
 #include "AdminWorld.h"
 #include "data/PlayerFiles.h"
 #include "data/TeamFiles.h"
+#include "fixtures/PointerTrace.h"
 #include "teamadmin/TeamSlots.h"
 
 namespace tf {
@@ -258,6 +259,55 @@ TEST(DeleteTeamsWindow, OffersTeamsWithoutGamesByNameAndDeletesTheChosenOnes) {
   EXPECT_EQ(ReadCityName(w, third), "");
   EXPECT_FALSE(ReadCityName(w, kept).empty());
   EXPECT_FALSE(ReadCityName(w, 2).empty());
+}
+
+// The move, the import and the deletion work under the hourglass; a refusal told on the way
+// (a game in progress) is read with the normal pointer, and the move window that follows an
+// import opens with it.
+TEST(TeamSlotWindows, ARefusalOnTheWayIsToldWithTheNormalPointer) {
+  const std::string refused = std::string("box: ") + kTeamChangeDuringGame;
+  {
+    AdminLeague league(4);
+    MoveTeamsForm form(*league, 0);
+    form.Form_Load();
+    form.Form_Activate();
+    test::PointerTrace trace(*league, form.BusyPointer);
+    league->game.GameInProgress = "Y";
+    form.TeamList_MouseDown(2);
+    form.TeamList_MouseUp(49);
+    EXPECT_EQ(trace.Events, (std::vector<std::string>{"hourglass", "normal", refused, "hourglass", "normal"}));
+  }
+  {
+    AdminLeague source(3);
+    AdminLeague league(4);
+    ImportTeamsForm form(*league, 0);
+    form.Form_Load();
+    form.Form_Activate();
+    form.Dir1.SetPath(WithoutTrailingSep(source->program.LeagueFolder));
+    form.FillTeamList();
+    form.ImportTeamList.Selected[0] = true;
+    test::PointerTrace trace(*league, form.BusyPointer);
+    form.ShowMoveTeams = [&trace] { trace.Events.push_back("move window"); };
+    league->game.GameInProgress = "Y";
+    league.Prompter.Expect(MsgYes);
+    form.IMPORTCommand_Click();
+    EXPECT_EQ(trace.Events, (std::vector<std::string>{"box: Import 1 team?", "hourglass", "normal", refused, "hourglass",
+                                                      "normal", "move window"}));
+  }
+  {
+    AdminLeague league(4);
+    DeleteTeamsForm form(*league);
+    form.Form_Load();
+    form.Form_Activate();
+    form.TeamList.Selected[0] = true;
+    test::PointerTrace trace(*league, form.BusyPointer);
+    league->game.GameInProgress = "Y";
+    league.Prompter.Expect(MsgYes);
+    league.Prompter.Expect(MsgYes);
+    form.DeleteTeamsCommand_Click();
+    EXPECT_EQ(trace.Events, (std::vector<std::string>{"box: Teams to delete: 1?", "box: Please confirm. Teams to delete: 1?",
+                                                      "hourglass", "normal", refused, "hourglass", "normal"}));
+  }
 }
 
 }  // namespace

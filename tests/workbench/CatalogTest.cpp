@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/PointerTrace.h"
 #include "fixtures/SeasonArchive.h"
 #include "platform/ZipArchive.h"
 #include "support/Paths.h"
@@ -158,7 +159,13 @@ TEST_F(CatalogBuild, TheWindowAsksFirstAndNoChangesNothing) {
   EXPECT_TRUE(form.CreateCatalogCommand.Enabled);
   const std::string active = w.program.LeagueFolder;
   league_.Prompter.Expect(MsgNo);
-  form.Button_Click(form.CreateCatalogCommand);
+  {
+    // A tool runs under the window's hourglass; its question is answered with the normal pointer.
+    test::PointerTrace trace(w, form.BusyPointer);
+    form.Button_Click(form.CreateCatalogCommand);
+    EXPECT_EQ(trace.Events, (std::vector<std::string>{"hourglass", "normal", "box: Create FBCatalog-All-Players?",
+                                                      "hourglass", "normal"}));
+  }
   ASSERT_EQ(league_.Prompter.Shown().size(), 1u);
   EXPECT_EQ(league_.Prompter.Shown()[0].Text, "Create FBCatalog-All-Players?");
   EXPECT_EQ(w.program.LeagueFolder, active);

@@ -106,7 +106,7 @@ TeamRatingsAnalysisDialog::TeamRatingsAnalysisDialog(TeamRatingsAnalysisForm& fo
   // The star lists run far past the grid's width.
   for (GridView* grid : {offGrid, defGrid}) grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Button(form.Command1, [&form] { form.Command1_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   AfterRefresh = [&form, offTabs, defTabs, offGrid, defGrid](const TwipScale&) {
     const bool offence = form.OffenseDefenseTab.Tab == 0;
     offTabs->setVisible(offence);

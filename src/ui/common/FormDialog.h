@@ -41,6 +41,8 @@ class FormDialog : public QDialog {
   void SizeToForm(double widthTwips, double heightTwips);
   // Whether the model still shows itself (always, for a model without its own flag).
   bool ModelShown() const { return modelVisible_ == nullptr || *modelVisible_; }
+  // Whether one of the model's event procedures is under way (a window it opened may show).
+  bool Running() const { return running_ > 0; }
 
   Prompter& prompter_;
 

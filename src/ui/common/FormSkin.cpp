@@ -119,6 +119,14 @@ void FitLabelToCaption(QLabel* label) {
   label->setToolTip(text);
 }
 
+PointerBinding::PointerBinding(QWidget* window, MousePointer& pointer) : pointer_(pointer) {
+  const auto show = [window](bool hourglass) { window->setCursor(hourglass ? Qt::WaitCursor : Qt::ArrowCursor); };
+  show(pointer_);
+  pointer_.Shown = show;
+}
+
+PointerBinding::~PointerBinding() { pointer_.Shown = nullptr; }
+
 bool RunEvent(Prompter& prompter, const std::function<void()>& procedure) {
   try {
     procedure();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/Services.h"
 
 class QLineEdit;
@@ -51,6 +52,20 @@ QLabel* PlainTextLabel(QWidget* parent);
 QLineEdit* BoundTextBox(QWidget* parent, Control& box);
 // Places a text box from its control and shows the control's caption when it differs.
 void ApplyTextBox(QLineEdit* edit, const Control& box, const TwipScale& scale);
+
+// Shows a form model's mouse pointer on its window: at construction, and at once at each change
+// the model makes (the work after it does not yield, so a repaint would come too late). The
+// hook goes with the binding, so a skin deleted before its form leaves nothing behind.
+class PointerBinding {
+ public:
+  PointerBinding(QWidget* window, MousePointer& pointer);
+  ~PointerBinding();
+  PointerBinding(const PointerBinding&) = delete;
+  PointerBinding& operator=(const PointerBinding&) = delete;
+
+ private:
+  MousePointer& pointer_;
+};
 
 // Runs one event procedure of a form model for its skin. An error the procedure does not
 // handle itself (a league file that cannot be read or written) is told in a message box

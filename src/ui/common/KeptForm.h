@@ -34,6 +34,8 @@ class KeptForm {
     }
     return form_;
   }
+  // The form kept, when one has been made (nullptr before the first showing).
+  Form* Kept() const { return form_.get(); }
 
  private:
   static bool UnloadedItself(const Form& form) {

@@ -131,7 +131,7 @@ DraftDialog::DraftDialog(DraftForm& form, Prompter& prompter, QWidget* parent)
     if (name == "GeneralManagersMenu") form.Command3_Click();
     if (name == "DeletePartialPlayersMenu") form.DeletePartialRoutine();
   });
-  Busy = &form.Hourglass;
+  BindPointer(form.Hourglass);
   CloseBox = [&form] { form.Command1_Click(); };
   // The rows are fixed-width text aligned with blanks: a fixed-pitch face shows them as columns.
   AfterControls = [this](const TwipScale& scale) {
@@ -227,7 +227,7 @@ LeagueModelDialog::LeagueModelDialog(LeagueModelForm& form, Prompter& prompter, 
   Button(form.Command1, [&form] { form.Command1_Click(); });
   Button(form.CancelCommand, [&form] { form.CancelCommand_Click(); });
   Label(form.Label1);
-  Busy = &form.Hourglass;
+  BindPointer(form.Hourglass);
   Refresh();
 }
 

@@ -128,8 +128,6 @@ void NewDraftLeagueDialog::Refresh() {
   FillCombo(playerFolders_, f.PlayerFolderList, scale);
   ApplyButton(create_, f.CreateCommand, scale);
   ApplyButton(cancel_, f.CancelCommand, scale);
-  if (f.Hourglass) setCursor(Qt::WaitCursor);
-  else unsetCursor();
 }
 
 FictionalPlayerDialog::FictionalPlayerDialog(FictionalPlayerForm& form, Prompter& prompter, QWidget* parent)

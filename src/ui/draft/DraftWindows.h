@@ -9,6 +9,7 @@
 #include "draft/LeagueOptionsWindow.h"
 #include "draft/NewDraftLeague.h"
 #include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,6 +30,7 @@ class NewDraftLeagueDialog final : public FormDialog {
 
  private:
   NewDraftLeagueForm& form_;
+  PointerBinding pointer_{this, form_.Hourglass};
   std::array<QGroupBox*, 3> frames_{};
   std::array<QLabel*, 4> labels_{};
   QLineEdit* folder_;

@@ -136,8 +136,15 @@ ExportGamesDialog::ExportGamesDialog(ExportGamesForm& form, Prompter& prompter, 
   connect(export_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command3_Click(); }); });
   connect(cancel, &QPushButton::clicked, this, [this] { Run([this] { form_.Command4_Click(); }); });
   SizeToForm(form_.Width, form_.Height);
+  // The wait label shows as the export starts, before the event's own repaint.
+  form_.ShowProgress = [this] {
+    SyncLabel(wait_, form_.PleaseWaitLabel);
+    wait_->repaint();
+  };
   Refresh();
 }
+
+ExportGamesDialog::~ExportGamesDialog() { form_.ShowProgress = nullptr; }
 
 void ExportGamesDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
@@ -146,7 +153,6 @@ void ExportGamesDialog::Refresh() {
   folder_->setText(ToQt(form_.Label6.Caption));
   SyncLabel(wait_, form_.PleaseWaitLabel);
   dir1_->Sync();
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 // ---- Import Games ------------------------------------------------------------------------
@@ -210,7 +216,6 @@ void ImportGamesDialog::Refresh() {
   SyncList(list1_, form_.List1);
   dir1_->Sync();
   folder_->setText(ToQt(form_.Dir1.Path()));
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 // ---- Export League Data ------------------------------------------------------------------
@@ -252,7 +257,6 @@ void ExportLeagueDataDialog::Refresh() {
   SyncList(teams_, form_.TeamList);
   SyncList(zlist_, form_.Zlist);
   SyncEdit(name_, form_.Text1.Caption);
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 // ---- Backup League -----------------------------------------------------------------------
@@ -278,15 +282,21 @@ BackupLeagueDialog::BackupLeagueDialog(BackupLeagueForm& form, Prompter& prompte
   connect(backup_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command2_Click(); }); });
   connect(cancel, &QPushButton::clicked, this, [this] { Run([this] { form_.Command1_Click(); }); });
   SizeToForm(form_.Width, form_.Height);
+  // The wait label shows as the backup starts, before the event's own repaint.
+  form_.ShowProgress = [this] {
+    wait_->setText(ToQt(form_.PLEASEWAIT.Caption));
+    wait_->repaint();
+  };
   Refresh();
 }
+
+BackupLeagueDialog::~BackupLeagueDialog() { form_.ShowProgress = nullptr; }
 
 void BackupLeagueDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
   dir1_->Sync();
   folder_->setText(ToQt(form_.Dir1.Path()));
   wait_->setText(ToQt(form_.PLEASEWAIT.Caption));
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 // ---- Copy Data Base ----------------------------------------------------------------------
@@ -323,7 +333,6 @@ void CopyDataBaseDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
   current_->setText(ToQt(form_.Label1.Caption));
   SyncEdit(target_, form_.Text1.Caption);
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 // ---- Delete League Folders ---------------------------------------------------------------
@@ -388,7 +397,6 @@ void ImportTeamLooksDialog::Refresh() {
   current_->setText(ToQt(form_.CurrentLeagueLabel.Caption));
   dir1_->Sync();
   folder_->setText(ToQt(form_.Dir1.Path()));
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 }  // namespace tf

@@ -12,6 +12,7 @@
 #include "exchange/LeagueFolderCare.h"
 #include "exchange/TeamLooksImport.h"
 #include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,7 @@ class ExportGamesDialog final : public FormDialog {
 
  public:
   ExportGamesDialog(ExportGamesForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  ~ExportGamesDialog() override;
   void Refresh() override;
   QListWidget* Games() const { return list1_; }
   QLineEdit* Prefix() const { return prefix_; }
@@ -35,6 +37,7 @@ class ExportGamesDialog final : public FormDialog {
 
  private:
   ExportGamesForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QListWidget* list1_;
   QLineEdit* prefix_;
   QLabel* folder_;
@@ -59,6 +62,7 @@ class ImportGamesDialog final : public FormDialog {
 
  private:
   ImportGamesForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QListWidget* file1_;
   QListWidget* list1_;
   FolderListView* dir1_;
@@ -80,6 +84,7 @@ class ExportLeagueDataDialog final : public FormDialog {
 
  private:
   ExportLeagueDataForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QListWidget* teams_;
   QListWidget* zlist_;
   QLineEdit* name_;
@@ -91,12 +96,14 @@ class BackupLeagueDialog final : public FormDialog {
 
  public:
   BackupLeagueDialog(BackupLeagueForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  ~BackupLeagueDialog() override;
   void Refresh() override;
   FolderListView* Folders() const { return dir1_; }
   QPushButton* BackupButton() const { return backup_; }
 
  private:
   BackupLeagueForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   FolderListView* dir1_;
   QLabel* folder_;
   QLabel* wait_;
@@ -114,6 +121,7 @@ class CopyDataBaseDialog final : public FormDialog {
 
  private:
   CopyDataBaseForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QLabel* current_;
   QLineEdit* target_;
   QPushButton* copy_;
@@ -146,6 +154,7 @@ class ImportTeamLooksDialog final : public FormDialog {
 
  private:
   ImportTeamLooksForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QLabel* current_;
   QLabel* folder_;
   FolderListView* dir1_;

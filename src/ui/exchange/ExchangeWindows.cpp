@@ -117,7 +117,6 @@ void SeasonInstallDialog::Refresh() {
   removeDate_->setChecked(form_.RemoveDateSuffix);
   ApplyButton(install_, form_.Command1, scale);
   ApplyButton(cancel_, form_.Command2, scale);
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
   if (!form_.Visible) accept();
 }
 
@@ -240,7 +239,6 @@ void ZipLeagueFilesDialog::Refresh() {
     recent_->clear();
     for (const std::string& item : most.Items) recent_->addItem(ToQt(item));
   }
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
   if (!form_.Visible) accept();
 }
 

@@ -3,6 +3,7 @@
 // archive (FBZIPLEAGUEFILES), each a modal dialog over its form model.
 
 #include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
 
 #include "exchange/LeagueArchive.h"
 #include "exchange/SeasonInstaller.h"
@@ -34,6 +35,7 @@ class SeasonInstallDialog final : public FormDialog {
 
  private:
   SeasonInstallForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QGroupBox* frame_;
   FolderListView* dir1_;
   QPushButton* seasons_;
@@ -62,6 +64,7 @@ class ZipLeagueFilesDialog final : public FormDialog {
 
  private:
   ZipLeagueFilesForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   std::vector<QCheckBox*> checks_;
   QCheckBox* includeDate_;
   QLineEdit* name_;

@@ -4,6 +4,7 @@
 // the clicks and keys, and runs modally until the model is hidden.
 
 #include "game/gamescreen/window/InGameDialogForms.h"
+#include "ui/common/FormSkin.h"
 #include "ui/game/TimeoutDialogs.h"
 
 class QLabel;
@@ -42,6 +43,7 @@ class CoinTossDialog final : public ModelDialog {
 
  private:
   CoinTossForm& form_;
+  PointerBinding pointer_{this, form_.Hourglass};
   QLabel* label_ = nullptr;
   QLabel* logo_ = nullptr;
   QLabel* progress_ = nullptr;
@@ -121,6 +123,7 @@ class ReplayChallengeDialog final : public ModelDialog {
 
  private:
   ReplayChallengeForm& form_;
+  PointerBinding pointer_{this, form_.Hourglass};
   QLabel* label_ = nullptr;
   QLabel* logo_ = nullptr;  // the challenging team's logo
   QLabel* percent_ = nullptr;

@@ -32,7 +32,7 @@ DatabaseDialog::DatabaseDialog(DatabaseForm& form, Prompter& prompter, QWidget* 
   logo_->setScaledContents(true);
   const auto combo = [this](void (*click)(DatabaseForm&, int)) {
     auto* c = new QComboBox(this);
-    connect(c, &QComboBox::activated, this, [this, click](int i) { RunBusy([this, click, i] { click(form_, i); }); });
+    connect(c, &QComboBox::activated, this, [this, click](int i) { Run([this, click, i] { click(form_, i); }); });
     return c;
   };
   report_ = combo([](DatabaseForm& f, int row) { f.ReportList_Click(row); });
@@ -68,7 +68,7 @@ DatabaseDialog::DatabaseDialog(DatabaseForm& form, Prompter& prompter, QWidget* 
   box(form_.FirstYearText, [](DatabaseForm& f, const std::string& text) { f.FirstYearText_Change(text); });
   box(form_.LastYearText, [](DatabaseForm& f, const std::string& text) { f.LastYearText_Change(text); });
   const auto button = [this](void (*click)(DatabaseForm&)) {
-    return BusyButton(this, [this, click] { click(form_); });
+    return CommandButton(this, [this, click] { click(form_); });
   };
   refresh_ = button([](DatabaseForm& f) { f.RefreshCommand_Click(); });
   print_ = button([](DatabaseForm& f) { f.PrintDiskCommand_Click(); });

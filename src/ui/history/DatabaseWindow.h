@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "history/DatabaseForm.h"
+#include "ui/common/FormSkin.h"
 #include "ui/history/EncyclopediaWindows.h"
 
 class QCheckBox;
@@ -32,6 +33,7 @@ class DatabaseDialog final : public HiddenFormDialog {
 
  private:
   DatabaseForm& form_;
+  PointerBinding pointer_{this, form_.Hourglass};
   QGroupBox* frame_;
   std::vector<std::pair<const Control*, QLabel*>> labels_;
   QLabel* logo_;

@@ -68,15 +68,9 @@ void HiddenFormDialog::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
-void HiddenFormDialog::RunBusy(const std::function<void()>& procedure) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  Run(procedure);
-  QApplication::restoreOverrideCursor();
-}
-
-QPushButton* HiddenFormDialog::BusyButton(QWidget* parent, std::function<void()> procedure) {
+QPushButton* HiddenFormDialog::CommandButton(QWidget* parent, std::function<void()> procedure) {
   auto* button = new QPushButton(parent);
-  connect(button, &QPushButton::clicked, this, [this, procedure = std::move(procedure)] { RunBusy(procedure); });
+  connect(button, &QPushButton::clicked, this, [this, procedure = std::move(procedure)] { Run(procedure); });
   return button;
 }
 
@@ -106,19 +100,19 @@ EncyclopediaDialog::EncyclopediaDialog(EncyclopediaForm& form, Prompter& prompte
   for (int i = 0; i < 6; ++i) labels_.push_back(PlainTextLabel(page_));
   matches_ = PlainTextLabel(page_);
   encyclopedias_ = new QComboBox(page_);
-  connect(encyclopedias_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.EncyclopediaList_Click(i); }); });
+  connect(encyclopedias_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.EncyclopediaList_Click(i); }); });
   seasons_ = new QComboBox(page_);
-  connect(seasons_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.SeasonsIncludedList_Click(i); }); });
+  connect(seasons_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.SeasonsIncludedList_Click(i); }); });
   report_ = new QComboBox(page_);
-  connect(report_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.ReportList_Click(i); }); });
+  connect(report_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.ReportList_Click(i); }); });
   teamReport_ = new QComboBox(page_);
-  connect(teamReport_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.TeamReportList_Click(i); }); });
+  connect(teamReport_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.TeamReportList_Click(i); }); });
   seasonCareer_ = new QComboBox(page_);
-  connect(seasonCareer_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.SeasonCareerList_Click(i); }); });
+  connect(seasonCareer_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.SeasonCareerList_Click(i); }); });
   zlist_ = new QComboBox(page_);
-  connect(zlist_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.Zlist_Click(i); }); });
+  connect(zlist_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.Zlist_Click(i); }); });
   maxRecords_ = new QComboBox(page_);
-  connect(maxRecords_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.MaxRecordList_Click(i); }); });
+  connect(maxRecords_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.MaxRecordList_Click(i); }); });
 
   display_ = new QGroupBox(page_);
   filter_ = new QGroupBox(page_);
@@ -145,7 +139,7 @@ EncyclopediaDialog::EncyclopediaDialog(EncyclopediaForm& form, Prompter& prompte
   labels_.push_back(PlainTextLabel(page_));  // the team boxes' label
 
   const auto button = [this](void (*click)(EncyclopediaForm&)) {
-    return BusyButton(page_, [this, click] { click(form_); });
+    return CommandButton(page_, [this, click] { click(form_); });
   };
   refresh_ = button([](EncyclopediaForm& f) { f.SEARCHVIEWCommand_Click(); });
   refresh_->setDefault(true);
@@ -158,13 +152,13 @@ EncyclopediaDialog::EncyclopediaDialog(EncyclopediaForm& form, Prompter& prompte
   UseDesktopColours(tabs_);
   for (const std::string& tab : form_.EncTab.Tabs) tabs_->addTab(ToQt(tab));
   connect(tabs_, &QTabBar::tabBarClicked, this, [this](int tab) {
-    if (tab >= 0) RunBusy([this, tab] { form_.EncTab_Click(tab); });
+    if (tab >= 0) Run([this, tab] { form_.EncTab_Click(tab); });
   });
   grid_ = new HistoryGridView(page_);
   connect(grid_, &HistoryGridView::HeadingClicked, this, [this](int col) { Run([this, col] { form_.Grid_Click(0, col); }); });
   connect(grid_, &HistoryGridView::CellClicked, this, [this](int row, int col) { Run([this, row, col] { form_.Grid_Click(row, col); }); });
   connect(grid_, &HistoryGridView::CellDoubleClicked, this,
-          [this](int row, int col) { RunBusy([this, row, col] { form_.Grid_DblClick(row, col); }); });
+          [this](int row, int col) { Run([this, row, col] { form_.Grid_DblClick(row, col); }); });
   for (auto& record : records_) record = new HistoryGridView(page_);
   // The match label repaints while a long search or build works.
   form_.ShowProgress = [this] {
@@ -262,7 +256,7 @@ AddEncyclopediaDialog::AddEncyclopediaDialog(AddEncyclopediaForm& form, Prompter
   teams_ = check(form_.TeamDataCheck);
   deleteFirst_ = check(form_.DeleteCurrentEncyCheck);
   const auto button = [this](void (*click)(AddEncyclopediaForm&)) {
-    return BusyButton(this, [this, click] { click(form_); });
+    return CommandButton(this, [this, click] { click(form_); });
   };
   all_ = button([](AddEncyclopediaForm& f) { f.SelectAllSeasonsCommand_Click(); });
   none_ = button([](AddEncyclopediaForm& f) { f.DeSelectCommand_Click(); });
@@ -411,7 +405,7 @@ CsvDialog::CsvDialog(CsvForm& form, Prompter& prompter, QWidget* parent)
     : HiddenFormDialog(prompter, form.Visible, parent), form_(form) {
   PaintBackground(this, form_.BackColor);
   drives_ = new QComboBox(this);
-  connect(drives_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.Drive1_Change(i); }); });
+  connect(drives_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.Drive1_Change(i); }); });
   dir1_ = AddFolderChoice(this, form_.Dir1);
   files_ = new QListWidget(this);
   connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {

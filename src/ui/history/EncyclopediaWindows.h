@@ -13,6 +13,7 @@
 #include "history/EncyclopediaEditors.h"
 #include "history/EncyclopediaForm.h"
 #include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,10 +36,9 @@ class HiddenFormDialog : public FormDialog {
  protected:
   HiddenFormDialog(Prompter& prompter, bool& visible, QWidget* parent);
   void closeEvent(QCloseEvent* event) override;
-  // Runs an event procedure under the wait cursor (a search, a table's load, an addition).
-  void RunBusy(const std::function<void()>& procedure);
-  // A button of `parent` whose click runs `procedure` under the wait cursor.
-  QPushButton* BusyButton(QWidget* parent, std::function<void()> procedure);
+  // A button of `parent` whose click runs `procedure` as an event of the window. The models
+  // show their own hourglass (a search, a table's load, an addition), which the skins bind.
+  QPushButton* CommandButton(QWidget* parent, std::function<void()> procedure);
 
  private:
   bool& visible_;
@@ -71,6 +71,7 @@ class EncyclopediaDialog final : public HiddenFormDialog {
 
  private:
   EncyclopediaForm& form_;
+  PointerBinding pointer_{this, form_.Hourglass};
   QMenuBar* menus_;
   QWidget* page_;
   QTabBar* tabs_;
@@ -99,6 +100,7 @@ class AddEncyclopediaDialog final : public HiddenFormDialog {
 
  private:
   AddEncyclopediaForm& form_;
+  PointerBinding pointer_{this, form_.Hourglass};
   QLabel *label1_, *current_, *included_;
   FolderListView* dir1_;
   QListWidget *folders_, *years_;
@@ -144,6 +146,7 @@ class EncyclopediaPlayerNamesDialog final : public HiddenFormDialog {
 
  private:
   EncyclopediaPlayerNamesForm& form_;
+  PointerBinding pointer_{this, form_.Hourglass};
   std::vector<std::pair<Control*, QLabel*>> labels_;
   std::array<QLineEdit*, 2> first_{}, last_{};
   QPushButton *edit_, *exit_;
@@ -158,6 +161,7 @@ class EncyclopediaAbbreviationsDialog final : public HiddenFormDialog {
 
  private:
   EncyclopediaAbbreviationsForm& form_;
+  PointerBinding pointer_{this, form_.Hourglass};
   std::vector<std::pair<Control*, QLabel*>> labels_;
   std::vector<std::pair<Control*, QLineEdit*>> boxes_;
   QPushButton *edit_, *exit_;

@@ -1,9 +1,6 @@
 #include "ui/internet/InternetWindows.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -35,6 +32,16 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
   return label;
 }
 
+// The window as its form's load laid it out: its size on the screen, and the font of the
+// window and every control scaled with it.
+void ShowLaidOut(QWidget* window, double widthTwips, double heightTwips, double fontSize) {
+  window->resize(static_cast<int>(widthTwips / kTwipsPerPixel), static_cast<int>(heightTwips / kTwipsPerPixel));
+  QFont scaled = window->font();
+  scaled.setPointSizeF(fontSize);
+  window->setFont(scaled);
+  for (QWidget* child : window->findChildren<QWidget*>()) child->setFont(scaled);
+}
+
 }  // namespace
 
 // ---- host ---------------------------------------------------------------------------------
@@ -53,7 +60,6 @@ InternetHostWindow::InternetHostWindow(net::HostWindowForm& form, QWidget* paren
   row->addWidget(accept_);
   row->addWidget(decline_);
   layout->addLayout(row);
-  resize(460, 140);
   connect(accept_, &QPushButton::clicked, this, [this] {
     form_.ACCEPTCommand_Click();
     Refresh();
@@ -67,6 +73,7 @@ InternetHostWindow::InternetHostWindow(net::HostWindowForm& form, QWidget* paren
 void InternetHostWindow::Open() {
   if (!form_.Visible) {
     form_.Form_Load();
+    ShowLaidOut(this, form_.Size.Width, form_.Size.Height, form_.Size.FontSize);
   } else {
     form_.Form_Activate();
   }
@@ -123,7 +130,6 @@ InternetClientWindow::InternetClientWindow(net::ClientWindowForm& form, QWidget*
   layout->addLayout(row);
   message_ = PlainLabel({}, this);
   layout->addWidget(message_);
-  resize(420, 260);
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.MyScreenText_Change(FromQt(t)); });
   connect(list_, &QComboBox::activated, this, [this](int index) {
     if (filling_) return;
@@ -142,7 +148,10 @@ InternetClientWindow::InternetClientWindow(net::ClientWindowForm& form, QWidget*
 }
 
 void InternetClientWindow::Open() {
-  if (!form_.Visible) form_.Form_Load();
+  if (!form_.Visible) {
+    form_.Form_Load();
+    ShowLaidOut(this, form_.Size.Width, form_.Size.Height, form_.Size.FontSize);
+  }
   form_.Form_Activate();
   filling_ = true;
   name_->setText(Q(form_.MyScreenText));
@@ -201,7 +210,6 @@ InternetChatWindow::InternetChatWindow(net::ChatForm& form, QWidget* parent) : Q
   row->addWidget(clear);
   row->addWidget(hideButton);
   layout->addLayout(row);
-  resize(520, 320);
   connect(send, &QPushButton::clicked, this, [this] {
     // What is typed goes in the connection's single-byte text; a character it cannot hold
     // goes as "?". The lines sent come back one by one through AddLine.
@@ -220,6 +228,11 @@ InternetChatWindow::InternetChatWindow(net::ChatForm& form, QWidget* parent) : Q
 }
 
 void InternetChatWindow::Open() {
+  if (!loaded_) {
+    form_.Form_Load();
+    ShowLaidOut(this, form_.Size.Width, form_.Size.Height, form_.Size.FontSize);
+    loaded_ = true;
+  }
   Refresh();
   showNormal();
   raise();
@@ -325,24 +338,14 @@ InternetCallWindow::InternetCallWindow(net::InternetCallForm& form, QWidget* par
   layout->addWidget(home_);
   connect(visitor_, &QPushButton::clicked, this, [this] { Choose(1); });
   connect(home_, &QPushButton::clicked, this, [this] { Choose(2); });
-  form_.Busy = [](bool on) {
-    if (on) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-      QApplication::restoreOverrideCursor();
-    }
-  };
 }
 
 void InternetCallWindow::Open() {
+  form_.Form_Load();
+  ShowLaidOut(this, form_.Size.Width, form_.Size.Height, form_.Size.FontSize);
   form_.Form_Activate();
   visitor_->setText(Q(form_.Command1.Caption));
   home_->setText(Q(form_.Command2.Caption));
-  // Four tenths of the screen's width, as the other internet windows.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const int width = static_cast<int>(screen->availableGeometry().width() * 0.4);
-    resize(width, width * 3 / 8);
-  }
   exec();
 }
 
@@ -475,11 +478,7 @@ void AddressBookWindow::Open() {
     // The window as its load lays it out: its size on the screen, its font scaled with it and
     // the main window's background picture.
     form_.Form_Load();
-    resize(static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel));
-    QFont scaled = font();
-    scaled.setPointSizeF(form_.FontSize);
-    setFont(scaled);
-    for (QWidget* child : findChildren<QWidget*>()) child->setFont(scaled);
+    ShowLaidOut(this, form_.Width, form_.Height, form_.FontSize);
     PaintBackground(this, form_.BackColor, form_.Picture);
   }
   form_.Form_Activate();

@@ -8,6 +8,7 @@
 
 #include "internet/AddressBookForm.h"
 #include "internet/InternetWindows.h"
+#include "ui/common/FormSkin.h"
 
 class QCheckBox;
 class QComboBox;
@@ -71,6 +72,7 @@ class InternetChatWindow final : public QDialog {
 
  private:
   net::ChatForm& form_;
+  bool loaded_ = false;
   QListWidget* list_;
   QLineEdit* text_;
   QLabel* light_;
@@ -91,6 +93,7 @@ class InternetCallWindow final : public QDialog {
  private:
   void Choose(int button);
   net::InternetCallForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   QPushButton* visitor_;
   QPushButton* home_;
 };

@@ -10,7 +10,7 @@
 #include "leaders/LeaderBoards.h"
 #include "model/Services.h"
 #include "ui/common/FormDialog.h"
-#include "ui/common/PointerBinding.h"
+#include "ui/common/FormSkin.h"
 
 class QComboBox;
 class QGroupBox;
@@ -60,7 +60,7 @@ class LeaderBoardsDialog final : public FormDialog {
 
  private:
   LeaderBoardsForm& form_;
-  PointerBinding pointer_{*this, form_.BusyPointer};
+  PointerBinding pointer_{this, form_.BusyPointer};
   bool refreshing_ = false;
   QTabBar* tabs_;
   QWidget* tabBody_;

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "mainwindow/MainMenu.h"
-#include "ui/common/PointerBinding.h"
 
 class QAction;
 class QComboBox;
@@ -58,6 +57,9 @@ class MainWindow final : public QMainWindow, public MainMenuView {
 
  private:
   void BuildMenuBar();
+  // The hourglass while the window's command or the program's (a report, a league-wide load)
+  // stands, put on the window as either changes.
+  void ApplyPointer();
   void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items);
   void SyncMenus(const std::vector<MenuItem>& items);
   void SyncSplash();
@@ -91,10 +93,6 @@ class MainWindow final : public QMainWindow, public MainMenuView {
   bool resizeQueued_ = false;
   bool refreshing_ = false;
   bool loading_ = false;
-  // The window's hourglass while a report or a command works (the program's flag), followed as
-  // it changes; the window's own command's hourglass joins it at each redraw.
-  PointerBinding pointer_{*this, w_.program.MainWindowHourglass,
-                          [this] { return form_.BusyPointer || w_.program.MainWindowHourglass; }};
 };
 
 }  // namespace tf

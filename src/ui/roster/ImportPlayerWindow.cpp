@@ -72,7 +72,6 @@ void ImportPlayerDialog::Refresh() {
   ApplyLabel(label5_, form_.Label5, scale);
   ApplyButton(import_, form_.ImportPlayersCommand, scale);
   ApplyButton(exit_, form_.ExitCommand, scale);
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
   refreshing_ = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "draft/PlayerImport.h"
 #include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
 
 class QGroupBox;
 class QLabel;
@@ -34,6 +35,7 @@ class ImportPlayerDialog final : public FormDialog {
 
  private:
   ImportPlayerForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   bool refreshing_ = false;
   QGroupBox* frame_;
   QLabel* driveLabel_;

@@ -12,7 +12,6 @@
 #include "rosterwindow/RosterForm.h"
 #include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
-#include "ui/common/PointerBinding.h"
 
 class QCheckBox;
 class QComboBox;
@@ -115,7 +114,7 @@ class RosterDialog final : public FormDialog {
 
  private:
   RosterForm& form_;
-  PointerBinding pointer_{*this, form_.Hourglass};
+  PointerBinding pointer_{this, form_.Hourglass};
   bool refreshing_ = false;
 
   QWidget* canvas_;

@@ -112,7 +112,6 @@ void BoundDialog::Refresh() {
   const TwipScale scale = TwipScale::Fit(width_, height_, size());
   for (const Binding& b : bindings_) b.Apply(scale);
   if (AfterRefresh) AfterRefresh(scale);
-  if (Busy != nullptr) setCursor(*Busy ? Qt::WaitCursor : Qt::ArrowCursor);
   refreshing_ = false;
 }
 
@@ -127,8 +126,15 @@ QGroupBox* BoundDialog::Frame(const Control& c) {
   return frame;
 }
 
-QLabel* BoundDialog::Label(const Control& c) {
-  auto* label = new QLabel(this);
+QLabel* BoundDialog::Label(const Control& c, std::function<void()> click) {
+  QLabel* label = nullptr;
+  if (click) {
+    auto* clickable = new ClickLabel(this);
+    connect(clickable, &ClickLabel::Clicked, this, [this, click] { Run(click); });
+    label = clickable;
+  } else {
+    label = new QLabel(this);
+  }
   label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
   Bind(&c, label, [label, &c](const TwipScale& s) {

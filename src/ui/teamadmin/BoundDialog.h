@@ -7,6 +7,7 @@
 // first).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ class BoundDialog : public FormDialog {
               const bool& visible, long background, QWidget* parent);
 
   QGroupBox* Frame(const Control& c);
-  QLabel* Label(const Control& c);
+  // A label; with `click`, one that answers a click.
+  QLabel* Label(const Control& c, std::function<void()> click = {});
   // A picture box: the model's picture fitted in, or its caption when it names none.
   QLabel* Picture(const Control& c);
   QPushButton* Button(const Control& c, std::function<void()> click);
@@ -84,8 +86,8 @@ class BoundDialog : public FormDialog {
   void resizeEvent(QResizeEvent* event) override;
   // Extra work of a skin at each repaint, after the bindings.
   std::function<void(const TwipScale&)> AfterRefresh;
-  // The busy pointer of the model, when it has one.
-  const bool* Busy = nullptr;
+  // Shows the model's mouse pointer on the dialog, when the model has one.
+  void BindPointer(MousePointer& pointer) { pointer_ = std::make_unique<PointerBinding>(this, pointer); }
 
  private:
   void Bind(const void* control, QWidget* widget, std::function<void(const TwipScale&)> apply);
@@ -100,6 +102,7 @@ class BoundDialog : public FormDialog {
     std::function<void(const TwipScale&)> Apply;
   };
   std::vector<Binding> bindings_;
+  std::unique_ptr<PointerBinding> pointer_;
 };
 
 }  // namespace tf

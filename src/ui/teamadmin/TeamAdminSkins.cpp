@@ -131,6 +131,7 @@ TeamListDialog::TeamListDialog(TeamListForm& form, Prompter& prompter, QWidget* 
   single_ = new QMenu(this);
   BuildMenus();
   CloseBox = [this] { form_.Command4_Click(); };
+  BindPointer(form_.BusyPointer);
   AfterRefresh = [this](const TwipScale&) {
     boxes_->setGeometry(rect());
     boxes_->lower();
@@ -184,7 +185,7 @@ MoveTeamsDialog::MoveTeamsDialog(MoveTeamsForm& form, Prompter& prompter, QWidge
   rows->Released = [this, &form](int row) { Run([&form, row] { form.TeamList_MouseUp(row); }); };
   rows_ = rows;
   Button(form.ExitCommand, [&form] { form.ExitCommand_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   CloseBox = [&form] { form.ExitCommand_Click(); };
   AfterRefresh = [this, &form](const TwipScale& scale) {
     ApplyList(rows_, form.TeamList, scale);
@@ -205,7 +206,7 @@ ImportTeamsDialog::ImportTeamsDialog(ImportTeamsForm& form, Prompter& prompter, 
   Button(form.SelectAllCommand, [&form] { form.SelectAllCommand_Click(); });
   Button(form.ClearCommand, [&form] { form.ClearCommand_Click(); });
   Button(form.CANCEL, [&form] { form.CANCEL_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   Refresh();
 }
 
@@ -230,7 +231,7 @@ DeleteTeamsDialog::DeleteTeamsDialog(DeleteTeamsForm& form, Prompter& prompter, 
   Button(form.SelectAllCommand, [&form] { form.SelectAllCommand_Click(); });
   Button(form.ClearCommand, [&form] { form.ClearCommand_Click(); });
   Button(form.Command4, [&form] { form.Command4_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   Refresh();
 }
 
@@ -254,7 +255,7 @@ LeagueToolsDialog::LeagueToolsDialog(LeagueToolsForm& form, Prompter& prompter, 
   Button(form.Command5, [&form] { form.Command5_Click(); });
   Button(form.ResetPlayerPhotosCommand, [&form] { form.ResetPlayerPhotosCommand_Click(); });
   Button(form.Command1, [&form] { form.Command1_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   CloseBox = [&form] { form.Command1_Click(); };
   Refresh();
 }
@@ -349,7 +350,7 @@ ModToolsDialog::ModToolsDialog(ModToolsForm& form, Prompter& prompter, QWidget* 
     Label(form.ModImageNotAvailableLabel[i]);
   }
   Button(form.ExitCommand, [&form] { form.ExitCommand_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   AfterRefresh = [this, &form](const TwipScale&) {
     // The colour swatches show the mod's font (Arial when it is not installed).
     for (Control* swatch : {&form.HomeColorLabel, &form.RoadColorLabel, &form.ThirdColorLabel}) {
@@ -382,7 +383,7 @@ CreateImageZipsDialog::CreateImageZipsDialog(CreateImageZipsForm& form, Prompter
   Edit(form.DescriptionText, [&form] { form.DescriptionText_Change(); });
   Button(form.CreateZipsCommand, [&form] { form.CreateZipsCommand_Click(); });
   Button(form.ExitCommand, [&form] { form.ExitCommand_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   Refresh();
 }
 
@@ -398,7 +399,7 @@ InstallImageZipsDialog::InstallImageZipsDialog(InstallImageZipsForm& form, Promp
   Button(form.LookInTrevalonDataCommand, [&form] { form.LookInTrevalonDataCommand_Click(); });
   Button(form.InstallZipsCommand, [&form] { form.InstallZipsCommand_Click(); });
   Button(form.ExitCommand, [&form] { form.ExitCommand_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   Refresh();
 }
 
@@ -420,14 +421,14 @@ CleanFoldersDialog::CleanFoldersDialog(CleanFoldersForm& form, Prompter& prompte
   Label(form.Label1);
   Button(form.CleanCommand, [&form] { form.CleanCommand_Click(); });
   Button(form.CancelCommand, [&form] { form.CancelCommand_Click(); });
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   Refresh();
 }
 
 // ---- The organiser ----------------------------------------------------------------------------
 
 OrganizerDialog::OrganizerDialog(OrganizerForm& form, Prompter& prompter, QWidget* parent)
-    : BoundDialog(prompter, form.Caption, form.Width, form.Height, form.Visible, kDarkGreen, parent) {
+    : BoundDialog(prompter, form.Caption, form.Width, form.Height, form.Visible, kDarkGreen, parent), form_(form) {
   static const std::vector<std::string> kPages = {"Divisions 1-9", "Divisions 10-18"};
   Tabs(form.SSTab1, kPages, form.Page, [&form](int page) { form.SSTab1_Click(page); });
   Edit(form.LEAGUELABEL);
@@ -435,12 +436,18 @@ OrganizerDialog::OrganizerDialog(OrganizerForm& form, Prompter& prompter, QWidge
   for (int d = 1; d <= 18; ++d) Edit(form.DivLabel[d], [&form, d] { form.DivLabel_Change(d); });
   for (int g = 1; g <= 9; ++g) {
     GridView* grid = Grid(form.TeamList[g], [&form, g](long row, long) { form.TeamList_Click(g, static_cast<int>(row)); });
+    // The press picks the slot before the click loads it.
+    connect(grid, &QAbstractItemView::pressed, this, [&form, g](const QModelIndex& index) {
+      form.TeamList_MouseDown(g, index.row());
+    });
     connect(grid, &GridView::RowDoubleClicked, this, [this, &form, g](int row) {
       Run([&form, g, row] { form.TeamList_DblClick(g, row); });
     });
   }
   Frame(form.TeamFrame);
-  for (Control* label : {&form.TeamLabel, &form.NickNameLabel, &form.CoachLabel, &form.RecordLabel}) Label(*label);
+  Label(form.TeamLabel, [&form] { form.TeamLabel_Click(); });
+  Label(form.NickNameLabel, [&form] { form.NicknameLabel_Click(); });
+  for (Control* label : {&form.CoachLabel, &form.RecordLabel}) Label(*label);
   Picture(form.LogoImage);
   Button(form.TEAMROSTER, [&form] { form.TEAMROSTER_Click(); });
   Button(form.CREATETEAM, [&form] { form.CREATETEAM_Click(); });
@@ -451,7 +458,16 @@ OrganizerDialog::OrganizerDialog(OrganizerForm& form, Prompter& prompter, QWidge
   Button(form.FreeAgentCommand, [&form] { form.FreeAgentCommand_Click(); });
   Button(form.EXITTEAMMENU, [&form] { form.EXITTEAMMENU_Click(); });
   CloseBox = [&form] { form.EXITTEAMMENU_Click(); };
+  BindPointer(form.BusyPointer);
   Refresh();
+}
+
+// The window's repaint empties the calling context, as its paint procedure does; not while one
+// of its own commands runs: a window that command opened is on the screen over it, and that
+// window's context stands until it closes.
+void OrganizerDialog::paintEvent(QPaintEvent* event) {
+  if (!Running()) form_.Form_Paint();
+  BoundDialog::paintEvent(event);
 }
 
 }  // namespace tf

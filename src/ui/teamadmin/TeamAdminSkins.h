@@ -152,6 +152,12 @@ class OrganizerDialog final : public BoundDialog {
   Q_OBJECT
  public:
   OrganizerDialog(OrganizerForm& form, Prompter& prompter, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  OrganizerForm& form_;
 };
 
 }  // namespace tf

@@ -294,13 +294,22 @@ TeamGraphicsDialog::TeamGraphicsDialog(TeamGraphicsForm& form, Prompter& prompte
     AddButton(form_.RemoveField[i], [this, i] { form_.RemoveField_Click(i); });
   }
   labels_.emplace_back(&form_.NoteLabel, new QLabel(this));
-  labels_.emplace_back(&form_.PleaseWaitLabel, new QLabel(this));
+  pleaseWait_ = new QLabel(this);
+  labels_.emplace_back(&form_.PleaseWaitLabel, pleaseWait_);
   QPushButton* ok = AddButton(form_.Command1, [this] { form_.Command1_Click(); });
   ok->setObjectName(QStringLiteral("Command1"));
   PaintBackground(this, TeamGraphicsForm::kBackColor);
   SizeToForm(form_.Width, form_.Height);
+  // The wait label shows while the photo folder is listed, before the event's own repaint.
+  form_.ShowProgress = [this] {
+    ApplyFramedLabel(pleaseWait_, form_.PleaseWaitLabel, TwipScale::Fit(form_.Width, form_.Height, size()));
+    pleaseWait_->raise();
+    pleaseWait_->repaint();
+  };
   Refresh();
 }
+
+TeamGraphicsDialog::~TeamGraphicsDialog() { form_.ShowProgress = nullptr; }
 
 QListWidget* TeamGraphicsDialog::AddList(ListControl& list, std::function<void()> click) {
   auto* widget = new QListWidget(this);
@@ -445,8 +454,19 @@ PlayerPhotosDialog::PlayerPhotosDialog(PlayerPhotosForm& form, Prompter& prompte
   AddButton(form_.DefaultPhotoCommand, [this] { form_.DefaultPhotoCommand_Click(); });
   PaintBackground(this, PlayerPhotosForm::kBackColor);
   SizeToForm(form_.Width, form_.Height);
+  // The wait label shows while the photo folder is listed, before the event's own repaint.
+  form_.ShowProgress = [this] {
+    for (auto& [model, label] : labels_) {
+      if (model != &form_.PleaseWaitLabel) continue;
+      ApplyFramedLabel(label, *model, TwipScale::Fit(form_.Width, form_.Height, size()));
+      label->raise();
+      label->repaint();
+    }
+  };
   Refresh();
 }
+
+PlayerPhotosDialog::~PlayerPhotosDialog() { form_.ShowProgress = nullptr; }
 
 QPushButton* PlayerPhotosDialog::AddButton(Control& c, std::function<void()> click) {
   auto* button = new QPushButton(this);

@@ -11,6 +11,7 @@
 #include "teamadmin/TeamGraphics.h"
 #include "teamadmin/TeamInformation.h"
 #include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
 
 class QCheckBox;
 class QComboBox;
@@ -75,6 +76,7 @@ class TeamGraphicsDialog final : public FormDialog {
 
  public:
   TeamGraphicsDialog(TeamGraphicsForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  ~TeamGraphicsDialog() override;
   void Refresh() override;
   QTabBar* Tabs() const { return tabs_; }
   QListWidget* LogoFiles() const { return file1_; }
@@ -86,6 +88,8 @@ class TeamGraphicsDialog final : public FormDialog {
   QLabel* AddPicture(Control& c);
 
   TeamGraphicsForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
+  QLabel* pleaseWait_ = nullptr;
   bool refreshing_ = false;
   std::vector<std::pair<ListControl*, QListWidget*>> lists_;
   std::vector<std::pair<Control*, QPushButton*>> buttons_;
@@ -126,6 +130,7 @@ class PlayerPhotosDialog final : public FormDialog {
 
  public:
   PlayerPhotosDialog(PlayerPhotosForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  ~PlayerPhotosDialog() override;
   void Refresh() override;
   QListWidget* Players() const { return players_; }
   QListWidget* Suggestions() const { return suggested_; }
@@ -136,6 +141,7 @@ class PlayerPhotosDialog final : public FormDialog {
   QCheckBox* AddCheck(CheckControl& c);
 
   PlayerPhotosForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   bool refreshing_ = false;
   std::vector<std::pair<Control*, QPushButton*>> buttons_;
   std::vector<std::pair<CheckControl*, QCheckBox*>> checks_;

@@ -35,7 +35,7 @@ DeveloperToolsDialog::DeveloperToolsDialog(DeveloperToolsForm& form, Prompter& p
   AfterRefresh = [buttons](const TwipScale&) {
     for (QPushButton* b : buttons) WrapToWidth(b);
   };
-  Busy = &form.BusyPointer;
+  BindPointer(form.BusyPointer);
   CloseBox = [&form] { form.Command1_Click(); };
   Refresh();
 }

@@ -219,26 +219,29 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
     const char* Label2;
     const char* CoinLabel;
     int Beeps;
+    std::vector<std::string> Pointer;  // the window's pointer, with the messages sent by then
   };
   const char* kSending = "Sending coin toss information to client, please wait..";
   const char* kWon = "Metro won the toss.";
   const char* kClientChooses = "MET deferred. HAR make choice.";
+  const std::vector<std::string> kSent{"hourglass, 0 sent", "normal, 2 sent"};  // the host's sends
   const Case cases[] = {
-      {"the client receives", false, false, false, false, Receive, {}, {"CLIENTCOIN-RECEIVE"}, true, false, 0, "", kWon, 0},
-      {"the client kicks", false, false, false, false, Kick, {}, {}, true, true, 0, "", kWon, 1},
-      {"the client defers", false, false, false, false, Defer, {}, {"CLIENTCOIN-DEFER"}, true, false, 0, "", kWon, 0},
-      {"the host receives", true, false, false, false, Receive, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 1, kSending, kWon, 0},
-      {"the host kicks", true, false, false, false, Kick, {}, {}, true, true, 0, "", kWon, 1},
+      {"the client receives", false, false, false, false, Receive, {}, {"CLIENTCOIN-RECEIVE"}, true, false, 0, "", kWon, 0, {}},
+      {"the client kicks", false, false, false, false, Kick, {}, {}, true, true, 0, "", kWon, 1, {}},
+      {"the client defers", false, false, false, false, Defer, {}, {"CLIENTCOIN-DEFER"}, true, false, 0, "", kWon, 0, {}},
+      {"the host receives", true, false, false, false, Receive, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 1, kSending, kWon, 0,
+       kSent},
+      {"the host kicks", true, false, false, false, Kick, {}, {}, true, true, 0, "", kWon, 1, {}},
       {"the host kicks, its Defer gone", true, false, false, true, Kick, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 2,
-       kSending, kWon, 0},
+       kSending, kWon, 0, kSent},
       {"the host defers", true, false, false, false, Defer, {MsgOk}, {"SERVER-DEFERRED"}, true, false, 0, kSending,
-       "Harbor make the 1st half choice.", 0},
+       "Harbor make the 1st half choice.", 0, {}},
       {"the host kicks after the client's deferral", true, true, false, false, Kick, {MsgYes}, {"COINFORMHIDE", "PLAYBOX"},
-       false, true, 1, kSending, "MET has deferred. HAR make choice.", 0},
+       false, true, 1, kSending, "MET has deferred. HAR make choice.", 0, kSent},
       {"the client kicks after the host's deferral", false, false, true, false, Kick, {MsgYes}, {"CLIENTCOIN-KICK"},
-       true, false, 0, "", kClientChooses, 0},
+       true, false, 0, "", kClientChooses, 0, {}},
       {"the host thinks again after the client's deferral", true, true, false, false, Kick, {MsgNo}, {}, true, true, 0, "",
-       "MET has deferred. HAR make choice.", 0},
+       "MET has deferred. HAR make choice.", 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -264,6 +267,10 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
     w.screen.CoinTossChoiceSide = c.HostDeferred ? 2 : 1;
     w.play.OffenseSide = 0;
     for (int a : c.Answers) g.prompts().Expect(a);
+    std::vector<std::string> pointer;
+    g.host.CoinToss.Hourglass.Shown = [&](bool hourglass) {
+      pointer.push_back(std::string(hourglass ? "hourglass, " : "normal, ") + std::to_string(peer.Kinds.size()) + " sent");
+    };
     g.host.Run.CoinToss = [&](CoinTossForm& f) {
       if (c.DeferHidden) f.DEFERCommand.Visible = false;
       if (c.Clicked == Receive) f.RECEIVECommand_Click();
@@ -282,6 +289,8 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
     EXPECT_EQ(f.KICKCommand.Enabled, c.ChoiceButtons);
     EXPECT_EQ(w.play.OffenseSide, c.Offense);
     EXPECT_EQ(f.Label2.Caption, c.Label2);
+    EXPECT_EQ(pointer, c.Pointer);
+    g.host.CoinToss.Hourglass.Shown = nullptr;
     EXPECT_EQ(f.CoinLabel.Caption, c.CoinLabel);
     EXPECT_EQ(g.prompts().Beeps, c.Beeps);
     ASSERT_EQ(g.prompts().Shown().size(), c.Answers.size());
@@ -805,6 +814,49 @@ TEST(ReplayChallengeForm, PersonsChallenge) {
     EXPECT_EQ(f.ChallengeLabel.Caption, c.Label);
     EXPECT_EQ(f.ChallengeLabel.FontBold, c.Challenge);
     EXPECT_EQ(g.random.Remaining(), 0u);
+  }
+}
+
+// On the client, Challenge! and Cancel take the hourglass as they send (it stands until the
+// host's ruling); the next challenge that is the client's own gives the normal pointer back,
+// one that is the host's leaves it.
+TEST(ReplayChallengeForm, TheClientsHourglassFromItsAnswerToItsNextChallenge) {
+  struct Case {
+    const char* What;
+    int Challenger;
+    bool Challenge;  // Challenge!, else Cancel (only when the challenge is the client's)
+    std::vector<std::string> Pointer;
+  };
+  const Case cases[] = {
+      {"the client challenges", 1, true, {"normal, 0 sent", "hourglass, 0 sent"}},
+      {"the client cancels", 1, false, {"normal, 0 sent", "hourglass, 0 sent"}},
+      {"the host challenges", 2, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    ChallengeGame g("FIRSTDOWN-BALL-SPOT", c.Challenger, "H");
+    World& w = *g.w;
+    SentKinds peer;
+    w.services.Peer = &peer;
+    w.sides[2].SideCoachType = "H";
+    w.net.InternetClientConnected = "Y";
+    w.net.InternetClientSide = 1;
+    w.screen.ChallengeLabelText = "Metro challenge the spot of the ball?";
+    ReplayChallengeForm& form = g.host.Challenge;
+    form.Hourglass = true;  // left by the client's answer to the challenge before
+    std::vector<std::string> pointer;
+    form.Hourglass.Shown = [&](bool hourglass) {
+      pointer.push_back(std::string(hourglass ? "hourglass, " : "normal, ") + std::to_string(peer.Kinds.size()) + " sent");
+    };
+    g.host.Run.Challenge = [&](ReplayChallengeForm& f) {
+      if (c.Challenger != 1) return;
+      if (c.Challenge) f.ChallengeCommand_Click();
+      else f.CancelCommand_Click();
+    };
+    w.services.View->ShowWindow(w, EngineWindow::ReplayChallenge);
+    EXPECT_EQ(pointer, c.Pointer);
+    EXPECT_EQ(peer.Kinds.size(), c.Challenger == 1 ? 1U : 0U);
+    form.Hourglass.Shown = nullptr;
   }
 }
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "model/WaitPointer.h"
-#include "ui/common/PointerBinding.h"
+#include "model/MousePointer.h"
+#include "ui/common/FormSkin.h"
 
 namespace tf {
 
@@ -19,45 +19,30 @@ class PointerBindingTest : public QObject {
   // normal one again the moment the model restores it.
   void theWindowFollowsTheModelAsItChanges() {
     QWidget window;
-    WaitPointer pointer;
-    PointerBinding binding(window, pointer);
+    MousePointer pointer;
+    PointerBinding binding(&window, pointer);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     Qt::CursorShape during = Qt::ArrowCursor;
     {
-      const WaitPointer::Held hourglass = pointer.Hold();
+      const HourglassHeld hourglass(pointer);
       during = window.cursor().shape();
     }
     QCOMPARE(during, Qt::WaitCursor);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
   }
 
-  // A window whose pointer two models set shows the hourglass while either holds it.
-  void aWindowOfTwoPointers() {
-    QWidget window;
-    WaitPointer program;
-    bool own = false;
-    PointerBinding binding(window, program, [&] { return own || static_cast<bool>(program); });
-    program = true;
-    QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
-    own = true;
-    program = false;
-    QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
-    own = false;
-    binding.Apply();
-    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
-  }
-
   // A kept form outlives its skin: once the skin is gone the pointer changes reach nothing.
   void theFormOutlivesItsSkin() {
-    WaitPointer pointer;
+    MousePointer pointer;
     {
       auto window = std::make_unique<QWidget>();
-      PointerBinding binding(*window, pointer);
+      PointerBinding binding(window.get(), pointer);
       pointer = true;
       QCOMPARE(window->cursor().shape(), Qt::WaitCursor);
     }
+    QVERIFY(!pointer.Shown);
     pointer = false;
     pointer = true;
     QVERIFY(pointer);

@@ -12,12 +12,16 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 #include "data/DataFolders.h"
 #include "game/loading/LoadTeam.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "ui/common/QtWorldFixture.h"
+#include "teamadmin/LeagueTools.h"
+#include "ui/teamadmin/TeamAdminSkins.h"
 #include "ui/teamadmin/TeamAdminWindows.h"
 
 namespace tf {
@@ -146,6 +150,42 @@ class TeamAdminWindowsTest : public QObject, private test::QtWorldFixture {
     QCOMPARE(std::string(bytes.begin(), bytes.end()), std::string("\"Trade for a kicker\r\nRest the starters\"\r\n"));
     dialog.ExitButton()->click();
     QVERIFY(!dialog.isVisible());
+  }
+
+  // The window shows its model's pointer at once, without a repaint (the work after it does
+  // not yield); the closing message of a tool is answered with the normal pointer; a skin
+  // deleted before its form leaves no hook behind.
+  void thePointerShowsAtOnceAndNeverOverABox() {
+    auto w = Open();
+    LeagueToolsForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    auto dialog = std::make_unique<LeagueToolsDialog>(form, prompter_);
+    dialog->show();
+    form.BusyPointer = true;
+    QCOMPARE(dialog->cursor().shape(), Qt::WaitCursor);
+    form.BusyPointer = false;
+    QCOMPARE(dialog->cursor().shape(), Qt::ArrowCursor);
+
+    struct Watch final : Prompter {
+      QWidget* window = nullptr;
+      std::vector<Qt::CursorShape> shapes;
+      int Ask(const std::string&, const std::string&, MsgButtons, MsgIcon) override {
+        shapes.push_back(window->cursor().shape());
+        return MsgYes;
+      }
+    } watch;
+    watch.window = dialog.get();
+    w->services.Prompt = &watch;
+    form.Command4_Click();
+    QCOMPARE(watch.shapes.size(), std::size_t{2});  // the question and "Reset Complete!"
+    QCOMPARE(watch.shapes.back(), Qt::ArrowCursor);
+    w->services.Prompt = &prompter_;
+
+    dialog.reset();
+    QVERIFY(!form.BusyPointer.Shown);
+    form.BusyPointer = true;  // nothing to show it on, nothing held
+    QVERIFY(form.BusyPointer);
   }
 
   // Choosing a player shows his suggestions; Use Photo assigns the one picked.

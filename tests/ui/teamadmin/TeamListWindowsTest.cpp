@@ -4,9 +4,11 @@
 // drag in the move window moves a team, a check box and a multi-selection reach their models.
 // Pictures of the windows are kept in the build folder to be looked at.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -93,6 +95,40 @@ class TeamListWindowsTest : public QObject, private test::QtWorldFixture {
     QCOMPARE(ReadCityName(*w, 9), city);
     QCOMPARE(ReadCityName(*w, 2), std::string());
     QVERIFY(test::KeepPicture(dialog, "teamadmin-move-teams.png"));
+  }
+
+  // The organiser: a press on a grid row picks its slot before the click loads it, a click on
+  // the team or the nickname label opens the roster as "View Roster" does, and a repaint
+  // empties the calling context (not while one of its commands has a window open over it).
+  void theOrganisersRowsLabelsAndRepaint() {
+    auto w = Open();
+    std::vector<std::string> contexts;
+    w->services.Windows.Register(FormId::ROSTERFORM, [&contexts](World& world) { contexts.push_back(world.game.CallingContext); });
+    OrganizerForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    OrganizerDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* grid = qobject_cast<QAbstractItemView*>(dialog.WidgetOf(&form.TeamList[1]));
+    QVERIFY(grid != nullptr);
+    const QRect row = grid->visualRect(grid->model()->index(0, 0));  // slot 1
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(w->scratch.TeamNumber, 1);
+    QVERIFY(!form.TeamFrame.Visible);  // the press alone loads nothing
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, row.center());
+    QVERIFY(form.TeamFrame.Visible);
+    dialog.Refresh();
+    for (const Control* label : {&form.TeamLabel, &form.NickNameLabel}) {
+      auto* shown = qobject_cast<QLabel*>(dialog.WidgetOf(label));
+      QVERIFY(shown != nullptr && shown->isVisible());
+      QTest::mouseClick(shown, Qt::LeftButton);
+    }
+    QCOMPARE(contexts, (std::vector<std::string>{"ROSTER", "ROSTER"}));
+    w->game.CallingContext = "ROSTER";
+    dialog.repaint();
+    QCOMPARE(w->game.CallingContext, std::string());
+    QVERIFY(test::KeepPicture(dialog, "teamadmin-organiser.png"));
   }
 
   void leagueToolsAndModToolsReachTheirModels() {

@@ -154,6 +154,12 @@ void CoinTossForm::ShowSending() {
   if (w_.net.InternetHosting == "Y") Label2.Caption = "Sending coin toss information to client, please wait..";
 }
 
+// The host sends its choice to the client under the hourglass.
+void CoinTossForm::SendingChoice(const std::function<void()>& choice) {
+  if (w_.net.InternetHosting == "Y") WithHourglass(Hourglass, choice);
+  else choice();
+}
+
 // The client's choice has gone to the host: its window waits, both choices disabled, until the
 // host closes it.
 void CoinTossForm::ChoiceSent() {
@@ -166,7 +172,7 @@ void CoinTossForm::RECEIVECommand_Click() {
     return;
   }
   ShowSending();
-  CoinTossReceiveClick(w_);
+  SendingChoice([this] { CoinTossReceiveClick(w_); });
   ChoiceSent();
 }
 
@@ -179,7 +185,7 @@ void CoinTossForm::KICKCommand_Click() {
   }
   if (!ConfirmCoinTossKick(w_, DEFERCommand.Visible)) return;
   ShowSending();
-  ApplyCoinTossKick(w_);
+  SendingChoice([this] { ApplyCoinTossKick(w_); });
   ChoiceSent();
 }
 
@@ -604,6 +610,7 @@ void ReplayChallengeForm::Form_Activate() {
   if (IsInternetClient(w_)) {
     // The host's question, as its window shows it.
     ChallengeLabel.Caption = w_.screen.ChallengeLabelText;
+    if (ChoiceHere(w_, side)) Hourglass = false;
     return;
   }
   const std::string question = ChallengeQuestion(w_);
@@ -630,6 +637,7 @@ void ReplayChallengeForm::ChallengeCommand_Click() {
   if (IsInternetClient(w_)) {
     // The host draws the outcome; the client waits for it under the hourglass.
     w_.services.View->ShowHourglass(w_, true);
+    Hourglass = true;
     w_.services.Peer->SendMessage(w_, "CHALLENGE-YES", "");
     return;
   }
@@ -649,6 +657,7 @@ void ReplayChallengeForm::CancelCommand_Click() {
   if (!CancelCommand.Enabled) return;
   if (IsInternetClient(w_)) {
     w_.services.View->ShowHourglass(w_, true);
+    Hourglass = true;
     w_.services.Peer->SendMessage(w_, "CHALLENGE-CANCEL", "");
   }
   if (w_.net.InternetHosting == "Y") w_.services.Peer->SendMessage(w_, "REPLAY-NO-CHALLENGE", "");

@@ -12,6 +12,7 @@
 
 #include "model/EngineServices.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "support/Bounded.h"
 
 namespace tf {
@@ -62,10 +63,13 @@ class CoinTossForm {
 
   // The host's first Defer click over the internet was answered with a request to wait.
   bool DeferWarned = false;
+  // The hourglass while the host sends the choice to its client.
+  MousePointer Hourglass;
 
  private:
   void ShowSide(int side, const std::string& text);
   void ShowSending();
+  void SendingChoice(const std::function<void()>& choice);
   void ChoiceSent();
   World& w_;
 };
@@ -171,6 +175,9 @@ class ReplayChallengeForm {
   Control CancelCommand;
   // The challenge is the internet opponent's to make: this machine's buttons wait for it.
   bool OpponentChallenges = false;
+  // The client's hourglass from its answer until the host's ruling; the normal pointer at the
+  // next challenge that is the client's own.
+  MousePointer Hourglass;
 
  private:
   World& w_;
