@@ -81,7 +81,7 @@ constexpr SetupStep kFirstBlocks[] = {
     {994, 99, [](R& r, World&) { r.PreferencesCheck995 = 1; }},
     {992, 99, [](R& r, World&) { r.ScoreboardTeamColors = 0; }},
     {991, 33, [](R& r, World&) { r.InsetLineupsHorizontal = 2; r.InsetLineupsVertical = 0; }},
-    {987, 99, [](R& r, World&) { r.SoundPageCheck988 = 1; }},
+    {987, 99, [](R& r, World&) { r.ShowInjuredLeaving = 1; }},
     {989, 99, [](R& r, World&) { r.UniformInsteadOfPhoto = 0; }},
     {983, 99, [](R& r, World&) { r.InstallerShowAllFiles = 0; }},
     {986, 99, [](R& r, World&) { r.LeadersTabChoice = 0; }},
@@ -120,7 +120,7 @@ constexpr SetupStep kFirstBlocks[] = {
      }},
     {675, 66, [](R& r, World&) { r.LeaderTopLength = 10; r.LeaderSortLength = 2; }},
     {684, 66, [](R& r, World&) { r.HighlightDivisionLeaders = 1; r.HighlightPlayerLeaders = 1; }},
-    {670, 66, [](R& r, World&) { r.PreferencesSetting669 = 1; }},
+    {670, 66, [](R& r, World&) { r.AutoShowBoxAfterGame = 1; }},
     {672, 111,
      [](R& r, World&) {
        r.LeaderReportOption667 = 0;
@@ -196,7 +196,7 @@ constexpr SetupStep kSecondBlocks[] = {
      }},
     {657, 111, [](R& r, World&) { r.ChalkboardHalo = 0; }},
     {655, 66, [](R& r, World&) { r.PbpPhraseFile = "FBpbp.FBp"; }},
-    {614, 66, [](R& r, World&) { r.PreferencesCheck613 = 1; }},
+    {614, 66, [](R& r, World&) { r.BoxExpandedTeamTotals = 1; }},
     {546, 66, [](R& r, World&) { r.DefensePlayListColor = 0; }},
     {522, 66, [](R& r, World&) { r.InfoTabPage = 1; }},
     {1054, 99, [](R& r, World&) { r.FieldStatColor = 4; }},

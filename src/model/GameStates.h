@@ -1448,7 +1448,6 @@ struct NarrationState {
 
   // --- group: narration ---
   int BlockerSlot = 0;             // the lineup slot drawn for BlockerName
-  int ShowInjuredLeavingField = 1; // preference "Display Injured Players Leaving The Field"
   int TimeToThrowTold = 0;         // the pass narration tells the passer's time to throw
   std::string DefenseSummaryText;  // the defence's call as its label over the play reads
   std::string CallSummaryText;     // one-line summary of both calls, kept in the film entry
@@ -1556,6 +1555,12 @@ struct GameScreenState {
 // the stat-sheet lists, the leaders cache and the run state of the scheduled games.
 struct CompletionState {
   int GameEndedFlag = 0;           // 1 once the once-only steps ran
+  // The scheduled game the last launch of one started (0: none) and the coach letters its
+  // record held before the launch changed them (a box's Play or Auto, an internet host's
+  // launch, a Join): a game that cannot be recorded gets them back (UnqueueUnrecordedGame).
+  long LaunchedSkedGame = 0;
+  std::string LaunchedVisitorCoach;
+  std::string LaunchedHomeCoach;
   std::string InternetGamePlayed = "N";
   std::string BoxGameDate;         // mm-dd-yyyy
   long GameNumber = 0;             // the box-score number of the game
@@ -1565,12 +1570,6 @@ struct CompletionState {
   std::string DivisionGame = "N";
   std::string ConferenceGame = "N";
   int CompactBoxScore = 0;
-  // Preference "expanded team totals" of the box score (1 = checked): the team table adds the
-  // missed tackles, drops, bad passes, long gains and blitzers. No setup byte holds it yet.
-  int ExpandedTeamTotals = 0;
-  // Preference "Automatically Display Box After Game": 1 (or above 99) shows the box score at
-  // the end of a game instead of the game-over window. No setup byte holds it yet.
-  int AutoDisplayBoxAfterGame = 0;
   // The report text (file 1) the box-score printers write to. Its caller starts it (empty
   // or for append) and saves it where the report belongs; the printers only add lines.
   ReportWriter BoxReport;

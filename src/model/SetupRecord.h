@@ -156,7 +156,7 @@ struct SetupRecord {
   U8 HighlightFourthDown;
   U8 ReportFontSize;
   U8 Marker612;  // 66
-  U8 PreferencesCheck613;
+  U8 BoxExpandedTeamTotals;  // "Expanded Team Totals" of the box score
   U8 Marker614;  // 66
   Text<40> PbpPhraseFile;
   U8 Marker655;  // 66
@@ -173,7 +173,7 @@ struct SetupRecord {
   U8 FightSongVolume;
   U8 LeaderReportOption667;
   U8 LeaderReportOption668;
-  U8 PreferencesSetting669;
+  U8 AutoShowBoxAfterGame;  // "Automatically Display Box After Game"
   U8 Marker670;  // 66
   U8 LeaderReportOption671;
   U8 Marker672;  // 111
@@ -223,7 +223,7 @@ struct SetupRecord {
   U8 LeadersTabChoice;
   U8 Marker986;  // 99
   U8 Marker987;  // 99
-  U8 SoundPageCheck988;
+  U8 ShowInjuredLeaving;  // "Display Injured Players Leaving The Field"
   U8 Marker989;  // 99
   U8 UniformInsteadOfPhoto;
   U8 Marker991;  // 33
@@ -450,7 +450,7 @@ static_assert(offsetof(SetupRecord, HighlightFumbles) == 609);
 static_assert(offsetof(SetupRecord, HighlightFourthDown) == 610);
 static_assert(offsetof(SetupRecord, ReportFontSize) == 611);
 static_assert(offsetof(SetupRecord, Marker612) == 612);
-static_assert(offsetof(SetupRecord, PreferencesCheck613) == 613);
+static_assert(offsetof(SetupRecord, BoxExpandedTeamTotals) == 613);
 static_assert(offsetof(SetupRecord, Marker614) == 614);
 static_assert(offsetof(SetupRecord, PbpPhraseFile) == 615);
 static_assert(offsetof(SetupRecord, Marker655) == 655);
@@ -467,7 +467,7 @@ static_assert(offsetof(SetupRecord, RefereeAnnouncementsVolume) == 665);
 static_assert(offsetof(SetupRecord, FightSongVolume) == 666);
 static_assert(offsetof(SetupRecord, LeaderReportOption667) == 667);
 static_assert(offsetof(SetupRecord, LeaderReportOption668) == 668);
-static_assert(offsetof(SetupRecord, PreferencesSetting669) == 669);
+static_assert(offsetof(SetupRecord, AutoShowBoxAfterGame) == 669);
 static_assert(offsetof(SetupRecord, Marker670) == 670);
 static_assert(offsetof(SetupRecord, LeaderReportOption671) == 671);
 static_assert(offsetof(SetupRecord, Marker672) == 672);
@@ -515,7 +515,7 @@ static_assert(offsetof(SetupRecord, InstallerShowAllFiles) == 984);
 static_assert(offsetof(SetupRecord, LeadersTabChoice) == 985);
 static_assert(offsetof(SetupRecord, Marker986) == 986);
 static_assert(offsetof(SetupRecord, Marker987) == 987);
-static_assert(offsetof(SetupRecord, SoundPageCheck988) == 988);
+static_assert(offsetof(SetupRecord, ShowInjuredLeaving) == 988);
 static_assert(offsetof(SetupRecord, Marker989) == 989);
 static_assert(offsetof(SetupRecord, UniformInsteadOfPhoto) == 990);
 static_assert(offsetof(SetupRecord, Marker991) == 991);

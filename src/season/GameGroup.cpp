@@ -63,13 +63,14 @@ class InstantTick final {
   bool HandedOver() const { return handedOver_; }
 
   // Commits the group. When the commit fails, every game of it goes back in memory as well,
-  // and GameNotRecorded says what was lost and why.
+  // unqueued as before its run, and GameNotRecorded says what was lost and why.
   void Commit() {
     if (!group_.Open()) return;
     try {
       group_.Commit();
     } catch (const IoError& e) {
       for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) (*it)->PutBack(w_);
+      for (const auto& kept : kept_) UnqueueUnrecordedGame(w_, kept->Game());
       const long games = static_cast<long>(kept_.size());
       kept_.clear();
       throw GameNotRecorded(GamesNotRecordedText(e.what(), games, LeagueFilesPutBack(w_)));

@@ -7,6 +7,7 @@
 #include "data/PointSpread.h"
 #include "data/Schedule.h"
 #include "game/coach/ComputerCoach.h"
+#include "game/engine/completion/GameCompletion.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/loading/LoadTeam.h"
 #include "game/rosters/Lineups.h"
@@ -118,6 +119,7 @@ GameLaunch LaunchUpcomingGame(World& w, long game, const std::function<bool()>& 
   w.scratch.SkipNextSetNews = 0;
   g.ScheduledGame = "Y";
   const ScheduleGameRecord& record = l.Schedule[game];
+  NoteScheduledLaunch(w, game, record.VisitorCoach.Get(), record.HomeCoach.Get());
   w.sides[1].SideTeamNumber = record.VisitorTeam;
   w.sides[2].SideTeamNumber = record.HomeTeam;
   c.AutoplayNextReady = "N";

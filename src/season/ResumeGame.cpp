@@ -296,6 +296,9 @@ ResumeOutcome ResumeSavedGame(World& w, const std::function<void()>& chooseSaved
   for (int side = 1; side <= 2; ++side) w.sides[side].OffensiveSnapCount = w.league.TeamMisc[w.sides[side].SideTeamNumber].DisplayOption;
   if (g.PlayoffGame == "Y") FindPlayoffBracket(w);
   BindToSchedule(w);
+  const long sked = w.scratch.SkedGameIndex;
+  if (g.ScheduledGame == "Y" && sked >= 1 && sked <= std::min(w.league.SkedGameCount, League::MaxScheduleGames))
+    NoteScheduledLaunch(w, sked, w.league.Schedule[sked].VisitorCoach.Get(), w.league.Schedule[sked].HomeCoach.Get());
   // 13. The team counters: the game so far counts in the season.
   for (int side = 1; side <= 2; ++side) AddGameTeamCountersToSeason(w.league.TeamMisc[w.sides[side].SideTeamNumber], 1);
   // 14. The players' game counters and splits.

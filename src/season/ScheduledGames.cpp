@@ -339,7 +339,9 @@ void ScheduledGamesForm::PlayGamesSelected() {
     }
   } catch (const IoError& e) {
     // The game's end could not be written, a file the game needs is damaged, or the game's
-    // load could not write what it writes (a read-only league folder).
+    // load could not write what it writes (a read-only league folder): the game is no longer
+    // queued, as it was before its run.
+    UnqueueUnrecordedGame(w_, game);
     RefuseLaunch(e);
     return;
   }
@@ -378,6 +380,9 @@ bool ScheduledGamesForm::LoadGame() {
   g.GameStarted = "N";
   w_.sides[1].SideCoachType = UpperTrim(game.VisitorCoach.Get());
   w_.sides[2].SideCoachType = UpperTrim(game.HomeCoach.Get());
+  // The coach letters the game had before its launch: a box's Play or Auto set them itself.
+  const ScheduleGameRecord& before = boxLaunchGame_ == w_.scratch.SkedGameIndex ? boxLaunchBefore_ : game;
+  NoteScheduledLaunch(w_, w_.scratch.SkedGameIndex, before.VisitorCoach.Get(), before.HomeCoach.Get());
   if (w_.net.InternetHosting == "Y") {
     game.VisitorCoach = "H";
     game.HomeCoach = "H";

@@ -296,6 +296,10 @@ class ScheduledGamesForm {
   // or the schedule's load told it): once every file is whole again, it is read anew before a
   // command writes anything of it.
   bool readDamaged_ = false;
+  // The game a box's Play or Auto queued and its record before the command changed its coach
+  // letters (game 0: none), for the launch that plays it.
+  long boxLaunchGame_ = 0;
+  ScheduleGameRecord boxLaunchBefore_{};
   ScheduledGamesDisplay noDisplay_;
 };
 

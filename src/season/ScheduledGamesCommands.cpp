@@ -193,6 +193,8 @@ bool ScheduledGamesForm::QueueBoxGame(long g, ScheduleGameRecord& before,
   try {
     PauseRun(true);
     before = game;
+    boxLaunchGame_ = g;
+    boxLaunchBefore_ = before;
     game.Status = "N";
     mark(game);
   } catch (const IoError& e) {
@@ -214,6 +216,7 @@ void ScheduledGamesForm::GamePlayCommand_Click(int box) {
     return;
   PlayThroughWeekCt = 0;
   PlayGamesSelected();
+  boxLaunchGame_ = 0;
   UndoCancelledLaunch(g, before);
 }
 
@@ -229,6 +232,7 @@ void ScheduledGamesForm::GameAutoCommand_Click(int box) {
   SingleAutoGame = 1;
   PlayThroughWeekCt = 0;
   PlayGamesSelected();
+  boxLaunchGame_ = 0;
   GameBoxCommandsEnabled = true;
   UndoCancelledLaunch(g, before);
 }

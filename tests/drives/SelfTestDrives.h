@@ -56,6 +56,11 @@ class SelfTestDrive;
 struct World;
 
 void AddWindowsDrive(SelfTestDrive& drive);
+// The box score's preferences on the preferences' Misc page as this run of the program finds
+// them, printed ("box preferences: Expanded Team Totals on, List Of Players Not Available off")
+// and pictured as <picture>; then the check boxes of `set` ticked or unticked and Ok.
+void AddBoxPreferenceSteps(SelfTestDrive& drive, const std::string& picture,
+                           const std::vector<std::pair<std::string, bool>>& set);
 // The leaders' and team reports' windows, a part of the windows drive.
 void AddLeaderWindows(SelfTestDrive& drive);
 // The report the viewer shows, pictured and printed with File > Print (with no printer: the

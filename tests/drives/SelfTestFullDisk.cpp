@@ -1,23 +1,31 @@
 // The full-disk drive (--self-test-fulldisk <folder>): the league lies on a small disk of its own
 // (the test's script mounts one at the league's folder); the disk is filled until what is left
-// holds the schedule's save at a game's launch but not the game's end; the week is played from
-// Scheduled Games, and its first game's end cannot be written: the person is told once that the
-// game was not recorded and why (pictured), and the window is the person's again. The space is
-// freed and the week played again: every game of it, the refused one too, is recorded once.
+// holds the schedule's save at a game's launch but not the game's end; the week's first game is
+// played from its box's Play with Computer for both sides and Instant in the pre-game window, and
+// its end cannot be written: the person is told once that the game was not recorded and why
+// (pictured), the window is the person's again, and every file of the league is as it was, the
+// game unplayed with its computer coaches (not left queued for a person). The space is freed and
+// the week played: the refused game is played by the computer with the others, each recorded
+// once.
 
 #include <sys/statvfs.h>
 
 #include <QAction>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "drives/SelfTestDrive.h"
 #include "drives/SelfTestDrives.h"
+#include "drives/SelfTestSettings.h"
 #include "data/ScheduleFiles.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "support/Numbers.h"
@@ -25,6 +33,7 @@
 #include "support/RecordIO.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/season/ScheduledGamesWindow.h"
+#include "ui/settings/SettingsDialog.h"
 
 namespace tf {
 namespace {
@@ -68,6 +77,21 @@ void Print(const char* when, const Recorded& r) {
               r.BoxFiles, r.Films);
 }
 
+// A game's coach letters, the visitor's then the home team's.
+std::string CoachesOf(const ScheduleGameRecord& game) { return game.VisitorCoach.Get() + game.HomeCoach.Get(); }
+
+// Every file of the league folder but the filler, each with a digest of its bytes.
+std::map<std::string, std::size_t> LeagueFiles(const World& w) {
+  std::map<std::string, std::size_t> files;
+  for (const std::string& name : ListFolder(w.program.LeagueFolder)) {
+    if (name == kFillerName) continue;
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(JoinPath(w.program.LeagueFolder, name));
+    files[name] = std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
+  return files;
+}
+
 // The Scheduled Games window showing with no message box over it.
 bool WindowWithoutMessage() {
   return SelfTestDrive::Showing<QMessageBox>() == nullptr && SelfTestDrive::Showing<ScheduledGamesWindow>() != nullptr;
@@ -107,13 +131,29 @@ void AddFullDiskDrive(SelfTestDrive& drive) {
   });
 
 
-  // The week played: its first game's end finds no room.
+  // The week's first game from its box: its end finds no room.
+  auto first = std::make_shared<long>(0);
+  auto coaches = std::make_shared<std::string>();
+  auto files = std::make_shared<std::map<std::string, std::size_t>>();
   drive.Then("menu Play > Scheduled League Game(s) again", SelfTestDrive::NoModal,
              [&drive] { drive.TriggerMainMenu("AUTOPLAYGAME"); });
-  drive.Shown<ScheduledGamesWindow>("ScheduledGames-full-disk", [](ScheduledGamesWindow& sked) {
+  drive.Shown<ScheduledGamesWindow>("ScheduledGames-full-disk", [&drive, first, coaches, files](ScheduledGamesWindow& sked) {
     if (QAction* instant = SelfTestDrive::MenuAction(sked, QStringLiteral("Instant")); instant != nullptr && !instant->isChecked())
       instant->trigger();
-    SelfTestDrive::Click(sked.PlayWeekButton());
+    World& w = drive.Game();
+    *first = w.windows.SkedGridGameCount >= 1 ? w.windows.SkedGridGames[1] : 0;
+    *coaches = CoachesOf(ReadScheduleGameRecord(w, *first));
+    *files = LeagueFiles(w);
+    std::printf("the first game's coaches: %s\n", coaches->c_str());
+    GameBoxesPanel* boxes = sked.Boxes();
+    SelfTestDrive::ClickAt(boxes, boxes->PartRect(0, GameBoxesPanel::Part::Play).center());
+  });
+  drive.Shown<GameSetupDialog>("PreGame-full-disk", [&drive](GameSetupDialog& setup) {
+    ChooseSetting(setup, "VISITORCOMPUTER");
+    ChooseSetting(setup, "HOMECOMPUTER");
+    ChooseSetting(setup, "InstantOption");
+    drive.Picture(setup, "PreGame-full-disk-computers");
+    ClickOk(setup);
   });
   drive.Then(
       "Game Not Recorded!", [] { return MessageStarts(QStringLiteral("The game was not recorded: ")); },
@@ -128,10 +168,11 @@ void AddFullDiskDrive(SelfTestDrive& drive) {
       180000);
   drive.Then(
       "the window the person's again", WindowWithoutMessage,
-      [&drive, before] {
+      [&drive, before, first, coaches, files] {
         auto* sked = SelfTestDrive::Showing<ScheduledGamesWindow>();
         drive.Picture(*sked, "ScheduledGames-game-not-recorded");
-        const Recorded now = Look(drive.Game());
+        World& w = drive.Game();
+        const Recorded now = Look(w);
         Print("after the refusal", now);
         std::printf("league as before: %s; Play Week: %s\n",
                     now.Played == before->Played && now.ScoreLines == before->ScoreLines &&
@@ -139,17 +180,29 @@ void AddFullDiskDrive(SelfTestDrive& drive) {
                         ? "yes"
                         : "no",
                     sked->PlayWeekButton()->isEnabled() ? "enabled" : "disabled");
+        const ScheduleGameRecord game = ReadScheduleGameRecord(w, *first);
+        std::printf("the game not recorded: status %s, coaches %s, as before its Play: %s\n", game.Status.Get().c_str(),
+                    CoachesOf(game).c_str(), game.Status.Get() == "U" && CoachesOf(game) == *coaches ? "yes" : "no");
+        std::vector<std::string> changed;
+        const std::map<std::string, std::size_t> after = LeagueFiles(w);
+        for (const auto& [name, digest] : after)
+          if (!files->contains(name) || files->at(name) != digest) changed.push_back(name);
+        for (const auto& [name, digest] : *files)
+          if (!after.contains(name)) changed.push_back(name);
+        std::string list;
+        for (const std::string& name : changed) list += " " + name;
+        std::printf("files changed by the game not recorded:%s\n", list.empty() ? " none" : list.c_str());
       });
 
-  // Room again: the same week played, the refused game with it.
-  drive.Then("the space freed, the week played again", WindowWithoutMessage, [&drive] {
+  // Room again: the week played, the refused game with it, by the computer.
+  drive.Then("the space freed, the week played", WindowWithoutMessage, [&drive] {
     std::remove(JoinPath(drive.Game().program.LeagueFolder, kFillerName).c_str());
     SelfTestDrive::Click(SelfTestDrive::Showing<ScheduledGamesWindow>()->PlayWeekButton());
   });
   drive.Then(
       "the week played", [] { return MessageStarts(QStringLiteral("All requested games")); },
       [] { SelfTestDrive::Showing<QMessageBox>()->accept(); }, 180000);
-  drive.Then("each game recorded once", WindowWithoutMessage, [&drive, before] {
+  drive.Then("each game recorded once", WindowWithoutMessage, [&drive, before, first] {
     auto* sked = SelfTestDrive::Showing<ScheduledGamesWindow>();
     drive.Picture(*sked, "ScheduledGames-week-recorded");
     const Recorded now = Look(drive.Game());
@@ -161,6 +214,8 @@ void AddFullDiskDrive(SelfTestDrive& drive) {
                     ? "yes"
                     : "no",
                 games);
+    const ScheduleGameRecord game = ReadScheduleGameRecord(drive.Game(), *first);
+    std::printf("the game not recorded before: status %s, coaches %s\n", game.Status.Get().c_str(), CoachesOf(game).c_str());
     SelfTestDrive::CloseBox(*sked);
   });
 }

@@ -457,6 +457,9 @@ void HoverThenPlayByPlay(SelfTestDrive& drive, const std::shared_ptr<PersonSideS
 void AddCoachDrive(SelfTestDrive& drive) {
   auto state = std::make_shared<PersonSideState>();
   auto noPlay = std::make_shared<NoPlayState>();
+  // Expanded Team Totals, ticked again before the roster drive's run ended, still ticked in this
+  // run; the players not available left out of the box score again.
+  AddBoxPreferenceSteps(drive, "GamePreferences-box-ticked-after-a-restart", {{"PlayersNotAvailableCheck", false}});
   drive.Then("menu Play > Unscheduled League Game", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("League"); });
   ChooseTeams(drive);
   // The pre-game window: the visitors a person's, the home team the computer's; no play clock,
@@ -1061,6 +1064,8 @@ void AddWatchDrive(SelfTestDrive& drive) {
   // monitor.
   drive.Then("menu Setup > Game Preferences", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("SetupSubMenu(1)"); });
   drive.Shown<GameSetupDialog>("Preferences", [](GameSetupDialog& prefs) {
+    // The watched game's end shows the game-over window (the box score in the viewer otherwise).
+    CheckSetting(prefs, "AutomaticallyDisplayBoxAfterGameDoneCheck", false);
     ChooseSettingRow(prefs, "ScreenLayoutList(0)", 0);
     CheckSetting(prefs, "VideoChalkboardHorizontalCheck", true);
     CheckSetting(prefs, "DualMonitorCheck", true);

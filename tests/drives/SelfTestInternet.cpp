@@ -146,6 +146,8 @@ constexpr int kPlaysBeforeDisconnect = 3;
 // The game's preferences for quick plays: no play clock, no chalkboard, no sounds, no pauses
 // after a play, between the narration's lines or between plays; the panels' plays in lists.
 void QuickPlaySettings(SettingsDialog& setup) {
+  // A game's end shows the game-over window, not the box score in the report viewer.
+  CheckSetting(setup, "AutomaticallyDisplayBoxAfterGameDoneCheck", false);
   CheckSetting(setup, "PlayClockCheck", false);
   CheckSetting(setup, "VideoChalkboardHorizontalCheck", false);
   CheckSetting(setup, "SoundEfectsMasterCheck", false);

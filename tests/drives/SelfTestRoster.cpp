@@ -127,6 +127,9 @@ void AddRosterHistorySteps(SelfTestDrive& drive) {
 }
 
 void AddRosterDrive(SelfTestDrive& drive) {
+  // The box-score preferences the windows drive changed, as this new run finds them; Expanded
+  // Team Totals ticked again.
+  AddBoxPreferenceSteps(drive, "GamePreferences-box-after-a-restart", {{"ExpandedTeamTotalsCheck", true}});
   AddDashboardPlayerCard(drive);
   drive.Then("click the first team of the standings", SelfTestDrive::NoModal, [&drive] { ClickFirstStandingsTeam(drive); });
   drive.Shown<RosterDialog>("Roster");

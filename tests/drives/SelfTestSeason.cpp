@@ -589,9 +589,11 @@ void AddSeasonDrive(SelfTestDrive& drive) {
     SeasonLine("league: " + LastComponent(*regularFolder));
   });
 
-  // Reports in the program's own viewer.
+  // Reports in the program's own viewer; a shown game's end on the game-over window, not the box
+  // score in the viewer.
   drive.Then("menu Setup > Game Preferences", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("SetupSubMenu(1)"); });
   drive.Shown<GameSetupDialog>("Preferences", [](GameSetupDialog& prefs) {
+    CheckSetting(prefs, "AutomaticallyDisplayBoxAfterGameDoneCheck", false);
     ChooseSettingRow(prefs, "ReportStyleList", 0);
     ChooseSettingRow(prefs, "BoxReportStyleList", 0);
     ClickOk(prefs);

@@ -8,13 +8,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drives/SelfTestDrives.h"
 #include "drives/SelfTestDrive.h"
+#include "drives/SelfTestSettings.h"
 #include "ui/analysis/PlayBoardWindow.h"
 #include "ui/analysis/ScoutingWindow.h"
 #include "ui/exchange/CoachWindows.h"
@@ -104,6 +108,29 @@ void AddWindowsDrive(SelfTestDrive& drive) {
   drive.Then("back at the main window after the rules", SelfTestDrive::NoModal, {});
   AddLeaderWindows(drive);
   AddNarrationAndSeasonSteps(drive);
+  // Two box-score preferences changed: the next run of the program finds them so.
+  AddBoxPreferenceSteps(drive, "GamePreferences-box-changed",
+                        {{"ExpandedTeamTotalsCheck", false}, {"PlayersNotAvailableCheck", true}});
+}
+
+void AddBoxPreferenceSteps(SelfTestDrive& drive, const std::string& picture,
+                           const std::vector<std::pair<std::string, bool>>& set) {
+  drive.Then("menu Setup > Game Preferences for the box score", SelfTestDrive::NoModal,
+             [&drive] { drive.TriggerMainMenu("SetupSubMenu(1)"); });
+  drive.Then("the box score's preferences", [] { return SelfTestDrive::Showing<GameSetupDialog>() != nullptr; },
+             [&drive, picture, set] {
+               GameSetupDialog* prefs = SelfTestDrive::Showing<GameSetupDialog>();
+               const auto on = [prefs](const char* name) {
+                 auto* box = SettingOnItsPage<QCheckBox>(*prefs, name);
+                 return box == nullptr ? "not shown" : box->isChecked() ? "on" : "off";
+               };
+               std::printf("box preferences: Expanded Team Totals %s, List Of Players Not Available %s\n",
+                           on("ExpandedTeamTotalsCheck"), on("PlayersNotAvailableCheck"));
+               drive.Picture(*prefs, picture);
+               for (const auto& [name, value] : set) CheckSetting(*prefs, name, value);
+               ClickOk(*prefs);
+             });
+  drive.Then("back at the main window after the preferences", SelfTestDrive::NoModal, {});
 }
 
 }  // namespace tf

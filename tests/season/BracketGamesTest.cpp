@@ -45,11 +45,13 @@ GameTrace TraceOf(const World& w) {
 }
 
 // The fixture league's 18 teams, every coach the computer at the speed "INSTANT", with the
-// bracket window open on bracket 1.
+// bracket window open on bracket 1; a game's end shows the game-over window ("Automatically
+// Display Box After Game" unticked).
 class BracketGames : public ::testing::Test {
  protected:
   BracketGames() : w_(league_.MakeWorld()), form_(*w_) {
     test::OpenForInstantGames(*w_);
+    w_->program.BBsetup.AutoShowBoxAfterGame = 0;
     w_->services.View = &view_;
     w_->services.Prompt = &prompter_;
     w_->program.RandomGenerator.Seed(1);

@@ -18,6 +18,7 @@
 #include "fixtures/CrashPoints.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "PreGameAnswers.h"
 #include "season/ScheduledGames.h"
 #include "season/ScheduledGamesWeek.h"
 #include "support/RecordIO.h"
@@ -305,6 +306,98 @@ TEST_F(DamagedLeagueFiles, TheWindowsCommandsWorkAgainOnceTheFileIsPutBack) {
       }
       EXPECT_EQ(fs::file_size(folder + "SCORES"), static_cast<std::uintmax_t>(80 * played));
     }
+  }
+}
+
+// Every command of the Scheduled Games window that writes into the league, or opens a window
+// that does, checks the league's files first: with a roster damaged while the window shows (a
+// team not in the week's next game), each is told the file by name once, writes nothing and
+// opens nothing; the commands that stop a run or leave the window (Pause, Exit, the close) still
+// do so, saving nothing. (Play Through Week without its check played the week over the damaged
+// file and wrote 17 files.)
+TEST_F(DamagedLeagueFiles, EveryCommandThatWritesChecksTheLeaguesFilesFirst) {
+  struct Case {
+    const char* Name;
+    std::function<void(ScheduledGamesForm&, int played, int next)> Ready;  // before the damage
+    std::function<void(ScheduledGamesForm&, int played, int next)> Command;
+    bool Leaves = false;  // the window goes all the same
+  };
+  const Case cases[] = {
+      {"Play All Games", {}, [](ScheduledGamesForm& f, int, int) { f.PlayAllCommand_Click(); }},
+      {"Play Week", {}, [](ScheduledGamesForm& f, int, int) { f.PlayWeekCommand_Click(); }},
+      {"Play Through Week", {}, [](ScheduledGamesForm& f, int, int) { f.PlayThroughWeekCommand_Click(); }},
+      {"the team list", {}, [](ScheduledGamesForm& f, int, int) { f.SelectTeamList_Click(0); }},
+      {"a box's Play", {}, [](ScheduledGamesForm& f, int, int next) { f.GamePlayCommand_Click(next); }},
+      {"a box's Auto", {}, [](ScheduledGamesForm& f, int, int next) { f.GameAutoCommand_Click(next); }},
+      {"a box's Box", {}, [](ScheduledGamesForm& f, int played, int) { f.GameBoxCommand_Click(played); }},
+      {"a box's visitor coach", {}, [](ScheduledGamesForm& f, int, int next) { f.VisitorGameCoachCommand_Click(next); }},
+      {"a box's home coach", {}, [](ScheduledGamesForm& f, int, int next) { f.HomeGameCoachCommand_Click(next); }},
+      {"the grid's box score", {}, [](ScheduledGamesForm& f, int played, int) { f.Grid_Click(played + 1, 4); }},
+      {"Ten Minute Ticker", {}, [](ScheduledGamesForm& f, int, int) { f.TenMinuteTickerMenu_Click(); }},
+      {"Rules", {}, [](ScheduledGamesForm& f, int, int) { f.AutoskedRulesMenu_Click(); }},
+      {"Set All Coaches To Computer", [](ScheduledGamesForm& f, int, int next) { f.HomeGameCoachCommand_Click(next); },
+       [](ScheduledGamesForm& f, int, int) { f.SetAllCoachesToComputer_Click(); }},
+      {"Set All Coaches To Human", {}, [](ScheduledGamesForm& f, int, int) { f.SetAllCoachesToHuman_Click(); }},
+      {"the Live page's Box", {}, [](ScheduledGamesForm& f, int, int) { f.BoxCommand_Click(); }},
+      {"Cancel", {}, [](ScheduledGamesForm& f, int, int) { f.CancelCommand_Click(); }},
+      {"Pause", {}, [](ScheduledGamesForm& f, int, int) { f.PauseCommand_Click(); }},
+      {"Exit", {}, [](ScheduledGamesForm& f, int, int) { f.ExitCommand_Click(); }, true},
+      {"the window's close", {}, [](ScheduledGamesForm& f, int, int) { f.Form_QueryUnload(); }},
+  };
+  const std::string folder = league_->LeagueFolder();
+  test::PutImage(league_->Root(), *played_);
+  // The week's played game and its next, and a team the next does not have.
+  long next = 1;
+  std::string roster;
+  {
+    auto w = Open(nullptr);
+    while (ReadScheduleGameRecord(*w, next).Status.Get() == "P") ++next;
+    const ScheduleGameRecord game = ReadScheduleGameRecord(*w, next);
+    int other = 1;
+    while (other == game.VisitorTeam || other == game.HomeTeam) ++other;
+    roster = folder + "FB3." + std::to_string(other);
+  }
+  ASSERT_EQ(next, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    test::PutImage(league_->Root(), *played_);
+    ScriptedPrompter person;
+    auto w = Open(&person);
+    test::PreGameAnswers view;
+    w->services.View = &view;
+    int rulesOpened = 0;
+    w->services.Windows.Register(FormId::RULESMENU, [&rulesOpened](World&) { ++rulesOpened; });
+    ScheduledGamesForm form(*w);
+    ScheduledGamesWeek week(form);
+    form.Display = &week;
+    form.LaunchAutoplay();
+    int played = -1, box = -1;
+    for (int b = 0; b < kGameBoxes; ++b) {
+      if (form.BoxGame(b) == next - 1) played = b;
+      if (form.BoxGame(b) == next) box = b;
+    }
+    ASSERT_GE(played, 0);
+    ASSERT_GE(box, 0);
+    if (c.Ready) c.Ready(form, played, box);
+    fs::resize_file(roster, 1000);
+    const FolderImage damaged = ImageOf(league_->Root());
+    const std::size_t toldBefore = person.Shown().size();
+    std::vector<std::string> thrown;
+    try {
+      c.Command(form, played, box);
+    } catch (const std::exception& e) {
+      thrown.push_back(e.what());
+    }
+    std::vector<std::string> told;
+    for (std::size_t k = toldBefore; k < person.Shown().size(); ++k)
+      told.push_back(person.Shown()[k].Title + ": " + person.Shown()[k].Text);
+    EXPECT_EQ(told, std::vector<std::string>{std::string(kDamagedFileTitle) + ": " + DamagedFileText(roster)});
+    EXPECT_EQ(thrown, std::vector<std::string>{});
+    EXPECT_EQ(test::Differences(ImageOf(league_->Root()), damaged), std::vector<std::string>{});
+    EXPECT_EQ(rulesOpened, 0);
+    EXPECT_EQ(view.Shown, std::vector<EngineWindow>{});
+    EXPECT_EQ(form.Visible, !c.Leaves);
+    EXPECT_TRUE(form.Frame1Enabled && form.GameBoxCommandsEnabled);
   }
 }
 

@@ -448,10 +448,23 @@ std::vector<ScriptedPrompter::Seen> PlayTheFirstGameFailingAt(World& w, Schedule
   return {shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()};
 }
 
+// The league as an image holds it with its first game, queued there, unplayed again.
+FolderImage FirstGameUnqueued(FolderImage image) {
+  for (auto& [name, bytes] : image) {
+    if (!name.ends_with("/SKED") || bytes.size() < sizeof(ScheduleGameRecord)) continue;
+    ScheduleGameRecord first;
+    std::memcpy(&first, bytes.data(), sizeof first);
+    if (first.Status.Get() == "N") first.Status = "U";
+    std::memcpy(bytes.data(), &first, sizeof first);
+  }
+  return image;
+}
+
 // A disk that fills during a game's end: the write at each point of its commit fails in turn
 // (the journal, each league file, each flush, the journal's removal, the rename elsewhere).
-// Up to the commit point the league is left byte for byte as the commit found it (no injury
-// line of the game in its history), the program's memory as its files (the schedule's game,
+// Up to the commit point the league is left byte for byte as the commit found it but for the
+// game's queue mark (it is not left queued: the run has stopped), and with no injury line of
+// the game in its history; the program's memory is as its files (the schedule's game,
 // the leaders), the person is told once that the game was not recorded and why, and the
 // window's game can be played again at once: it is then recorded once. A failure after the
 // commit point leaves the game recorded.
@@ -490,7 +503,7 @@ TEST(GameEndFailure, AWriteFailingAtAnyPointOfAGamesEndLeavesTheLeagueAsBeforeAn
     EXPECT_EQ(told[0].Title, "Game Not Recorded!");
     EXPECT_TRUE(told[0].Text.starts_with("The game was not recorded: ")) << told[0].Text;
     EXPECT_NE(told[0].Text.find("No space left on device"), std::string::npos) << told[0].Text;
-    EXPECT_EQ(test::Differences(ImageOf(league.Root()), fault.AtStart), std::vector<std::string>{});
+    EXPECT_EQ(test::Differences(ImageOf(league.Root()), FirstGameUnqueued(fault.AtStart)), std::vector<std::string>{});
     // What the window writes from memory afterwards (its Cancel saves the schedule and the
     // leaders) holds no part of the game.
     const ScheduleGameRecord held = ReadScheduleGameRecord(*w, 1);
@@ -709,7 +722,8 @@ class DiskWatchingPrompter final : public Prompter {
 
 // A game of a tick whose end cannot be written (its box file's name is taken by a folder): the
 // person is told, and by then the game the tick played before it is on disk; the run stops
-// with the failing game still queued, and ends the season once the name is free.
+// with the failing game unplayed and no longer queued, and ends the season once the name is
+// free.
 TEST(GameEndCrash, WhatATickAsksThePersonFindsTheGamesBeforeItRecorded) {
   const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
   fs::create_directory(league.LeagueFolder() + "BOX4.BOX");
@@ -728,6 +742,7 @@ TEST(GameEndCrash, WhatATickAsksThePersonFindsTheGamesBeforeItRecorded) {
   EXPECT_EQ(w->services.Prompt, &prompter);
   EXPECT_EQ(PlayedInMemory(*w), 3);
   EXPECT_EQ(ReadScheduleGameRecord(*w, 3).Status.Get(), "P");
+  EXPECT_EQ(ReadScheduleGameRecord(*w, 4).Status.Get(), "U");
   EXPECT_EQ(w->completion.AutoplayNextReady, "N");
   EXPECT_EQ(form.PlayingBox, -1);
   fs::remove(league.LeagueFolder() + "BOX4.BOX");
@@ -741,8 +756,9 @@ TEST(GameEndCrash, WhatATickAsksThePersonFindsTheGamesBeforeItRecorded) {
 // found them, and so is the program's memory of the tick's games (the schedule as its file
 // holds it, the teams' records, the record book, the leaders as the tick found them), so
 // nothing written later from memory records any part of them; the
-// person is told once how many games were lost and why, the run stops with them queued, and
-// once there is room they are played again and recorded once.
+// person is told once how many games were lost and why, the run stops (the disk refusing even
+// the write in place that would unqueue them, they stay queued as SKED holds them), and once
+// there is room they are played again and recorded once.
 TEST(GameEndFailure, ATickWhoseCommitFailsLeavesItsGamesUnrecordedOnDiskAndInMemory) {
   const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "FullDisk"});
   auto w = OpenSeeded(league);

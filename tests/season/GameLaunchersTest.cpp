@@ -38,6 +38,8 @@ class Launchers : public ::testing::Test {
  protected:
   Launchers() : w_(league_.MakeWorld()) {
     test::OpenForInstantGames(*w_);
+    // A game's end shows the game-over window ("Automatically Display Box After Game" unticked).
+    w_->program.BBsetup.AutoShowBoxAfterGame = 0;
     SaveSetup(*w_);  // "&Play" reads the setup record again
     w_->services.View = &view_;
     w_->services.Prompt = &prompter_;
@@ -400,13 +402,14 @@ TEST_F(Launchers, AnInstantComputerGameEndsOnTheGameOverWindow) {
   }
 }
 
-// The pre-game window as a person answers it who coaches the visitors and zooms to the second
-// quarter's last minute at the instant speed: its OK hands both sides to the computer up to the
-// zoom's moment. When the zoom's end brings the window back, he leaves it as it opened (his side
-// given back). Notes the windows shown.
+// The pre-game window as a person answers it who coaches one side (the visitors, or the home
+// team) and zooms to the second quarter's last minute at the instant speed: its OK hands both
+// sides to the computer up to the zoom's moment. When the zoom's end brings the window back, he
+// leaves it as it opened (his side given back). Notes the windows shown.
 class ZoomingPerson final : public HeadlessGameView {
  public:
   static constexpr int kSecondQuarterLastMinute = 6;  // the zoom list's "2nd Quarter - 1 Minute"
+  explicit ZoomingPerson(int side) : side_(side) {}
   void ShowWindow(World& w, EngineWindow window) override {
     Shown.push_back(window);
     if (window != EngineWindow::GameSetup) return;
@@ -415,8 +418,8 @@ class ZoomingPerson final : public HeadlessGameView {
     ok.HomeComputer = w.sides[2].SideCoachType == "C";
     if (++setups_ == 1) {
       w.screen.GameSetupCancelled = 0;
-      ok.VisitorComputer = false;
-      ok.HomeComputer = true;
+      ok.VisitorComputer = side_ != 1;
+      ok.HomeComputer = side_ != 2;
       ok.ZoomEntry = kSecondQuarterLastMinute;
     }
     ConfirmGameSetup(w, ok);
@@ -426,68 +429,73 @@ class ZoomingPerson final : public HeadlessGameView {
   int CoversHidden = 0;  // the zoom's end takes the cover off the game window
 
  private:
+  int side_;
   int setups_ = 0;
 };
 
 // A zoom chosen in the pre-game window at the instant speed plays the person's game by the
 // computer up to the zoom's moment and gives it back to him on the game window: from the team
 // choice (an exhibition), from the Scheduled Games window (a scheduled game of the person's) and
-// from a playoff bracket. The launcher shows the game window and runs the zoom; "Zoom complete!"
-// and the preferences come at the second quarter's last minute, and the game goes on, his side
-// his again, on the game window (it was played without one: the person's box stood in no window,
-// or the Scheduled Games window took it for an instant game and played it to its end).
+// from a playoff bracket, whichever side the person coaches. The launcher shows the game window
+// and runs the zoom; "Zoom complete!" and the preferences come at the second quarter's last
+// minute, and the game goes on, his side his again, on the game window (it was played without
+// one: the person's box stood in no window, or the Scheduled Games window took it for an instant
+// game and played it to its end; with the home side's coach letter taken from the visitor's,
+// the same for a person coaching the home team).
 TEST_F(Launchers, AZoomAtTheInstantSpeedGivesThePersonHisGameOnTheGameWindow) {
   struct Case {
     const char* Name;
-    std::function<bool()> Launch;  // true when the launcher says it started the person's game
+    std::function<bool(int)> Launch;  // true when the launcher says it started the person's game
   };
   const Case cases[] = {
       {"an exhibition from the Play menu",
-       [&] { return PlayChosenGame() == GameLaunch::Coached; }},
+       [&](int) { return PlayChosenGame() == GameLaunch::Coached; }},
       {"a scheduled game from the Scheduled Games window",
-       [&] {
+       [&](int side) {
          ScheduledGamesForm sked(W());
          ScheduledGamesDisplay display;
          sked.Display = &display;
          sked.LaunchAutoplay();
          ScheduleGameRecord& game = W().league.Schedule[1];
-         game.VisitorCoach = "H";
-         game.HomeCoach = "C";
+         game.VisitorCoach = side == 1 ? "H" : "C";
+         game.HomeCoach = side == 2 ? "H" : "C";
          game.Status = "N";
          sked.PlayGamesSelected();
          return W().league.Schedule[1].Status.Get() != "P";
        }},
       {"a playoff bracket's game",
-       [&] { return PlayBracketGame() == BracketGameAction::GameStarted; }},
+       [&](int) { return PlayBracketGame() == BracketGameAction::GameStarted; }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    const LeagueFixture league;
-    w_ = league.MakeWorld();
-    test::OpenForInstantGames(*w_);
-    SaveSetup(*w_);
-    ZoomingPerson person;
-    w_->services.View = &person;
-    ScriptedPrompter prompts;
-    w_->services.Prompt = &prompts;
-    w_->program.RandomGenerator.Seed(1);
-    EXPECT_TRUE(c.Launch());
-    const World& w = W();
-    EXPECT_EQ(person.Shown, (std::vector<EngineWindow>{EngineWindow::GameSetup, EngineWindow::GameScreen,
-                                                       EngineWindow::GameSetup}));
-    std::vector<std::string> told;
-    for (const ScriptedPrompter::Seen& seen : prompts.Shown()) told.push_back(seen.Text);
-    EXPECT_EQ(told, std::vector<std::string>{"Zoom complete!"});
-    EXPECT_EQ(person.CoversHidden, 1);
-    EXPECT_EQ(w.game.GameInProgress, "Y");
-    EXPECT_EQ(w.game.ZoomTarget, "N");
-    EXPECT_EQ(w.game.SkipGameDisplay, "N");
-    EXPECT_EQ(w.game.InstantGame, "N");
-    EXPECT_EQ(w.sides[1].SideCoachType + w.sides[2].SideCoachType, "HC");
-    EXPECT_EQ(w.play.Quarter, 2);
-    EXPECT_LE(w.game.QuarterSecondsLeft, 60);
-    w_->services.View = &view_;
-    w_->services.Prompt = &prompter_;
+    for (const int side : {1, 2}) {
+      SCOPED_TRACE(std::string(c.Name) + (side == 1 ? ", the person's visitors" : ", the person's home team"));
+      const LeagueFixture league;
+      w_ = league.MakeWorld();
+      test::OpenForInstantGames(*w_);
+      SaveSetup(*w_);
+      ZoomingPerson person(side);
+      w_->services.View = &person;
+      ScriptedPrompter prompts;
+      w_->services.Prompt = &prompts;
+      w_->program.RandomGenerator.Seed(1);
+      EXPECT_TRUE(c.Launch(side));
+      const World& w = W();
+      EXPECT_EQ(person.Shown, (std::vector<EngineWindow>{EngineWindow::GameSetup, EngineWindow::GameScreen,
+                                                         EngineWindow::GameSetup}));
+      std::vector<std::string> told;
+      for (const ScriptedPrompter::Seen& seen : prompts.Shown()) told.push_back(seen.Text);
+      EXPECT_EQ(told, std::vector<std::string>{"Zoom complete!"});
+      EXPECT_EQ(person.CoversHidden, 1);
+      EXPECT_EQ(w.game.GameInProgress, "Y");
+      EXPECT_EQ(w.game.ZoomTarget, "N");
+      EXPECT_EQ(w.game.SkipGameDisplay, "N");
+      EXPECT_EQ(w.game.InstantGame, "N");
+      EXPECT_EQ(w.sides[1].SideCoachType + w.sides[2].SideCoachType, side == 1 ? "HC" : "CH");
+      EXPECT_EQ(w.play.Quarter, 2);
+      EXPECT_LE(w.game.QuarterSecondsLeft, 60);
+      w_->services.View = &view_;
+      w_->services.Prompt = &prompter_;
+    }
   }
 }
 

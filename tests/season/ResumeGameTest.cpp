@@ -131,31 +131,35 @@ TEST_F(Resume, FilmCountFromTheCompanionsLength) {
 }
 
 // A saved game of the wrong length, whose film the log cannot hold, or that names a team the
-// league cannot have (its box's visitor, a byte at 105) is refused with its message, and no
-// game stays in progress.
+// league cannot have (its box's visitor, a byte at 105, or its home team, a byte at 205) is
+// refused with its message, and no game stays in progress.
 TEST_F(Resume, CorruptFilesAreRefused) {
+  constexpr long kVisitorByte = 105, kHomeByte = 205;
   struct Case {
     const char* What;
     std::uintmax_t HalBytes;   // 0: as written
     std::uintmax_t Ha2Bytes;   // 0: as written
     const char* Name;
-    int VisitorTeam;           // -1: as written
+    long TeamByte;             // 0: as written
+    int Team;
   };
   const Case cases[] = {
-      {"one byte short", 54999, 0, kSaved, -1},
-      {"film longer than the log", 0, 252 * 900, kSaved, -1},
-      {"no such file", 0, 0, "Week 9 Nowhere.HAL", -1},
-      {"no visiting team", 0, 0, kSaved, 0},
-      {"a visiting team past the league's slots", 0, 0, kSaved, kMaxTeams + 1},
+      {"one byte short", 54999, 0, kSaved, 0, 0},
+      {"film longer than the log", 0, 252 * 900, kSaved, 0, 0},
+      {"no such file", 0, 0, "Week 9 Nowhere.HAL", 0, 0},
+      {"no visiting team", 0, 0, kSaved, kVisitorByte, 0},
+      {"a visiting team past the league's slots", 0, 0, kSaved, kVisitorByte, kMaxTeams + 1},
+      {"no home team", 0, 0, kSaved, kHomeByte, 0},
+      {"a home team past the league's slots", 0, 0, kSaved, kHomeByte, kMaxTeams + 1},
   };
   for (const Case& c : cases) {
     Save();
     if (c.HalBytes != 0) Truncate(kSaved, c.HalBytes);
     if (c.Ha2Bytes != 0) Truncate("Week 1 Metro at Harbor Current.HA2", c.Ha2Bytes);
-    if (c.VisitorTeam >= 0) {
+    if (c.TeamByte != 0) {
       std::fstream file(LeagueFile(kSaved), std::ios::binary | std::ios::in | std::ios::out);
-      file.seekp(105);
-      file.put(static_cast<char>(c.VisitorTeam));
+      file.seekp(c.TeamByte);
+      file.put(static_cast<char>(c.Team));
     }
     const std::size_t before = Shown().size();
     EXPECT_EQ(Run(c.Name), ResumeOutcome::Refused) << c.What;

@@ -19,6 +19,7 @@
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "game/engine/completion/GameCompletion.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/flow/SituationSaves.h"
 #include "game/gamescreen/InGameDialogs.h"
@@ -27,6 +28,7 @@
 #include "game/gamescreen/window/InGameDialogForms.h"
 #include "game/gamescreen/films/SavedGames.h"
 #include "data/Schedule.h"
+#include "data/ScheduleFiles.h"
 #include "season/ResumeGame.h"
 #include "season/ScheduledGames.h"
 #include "support/Fault.h"
@@ -527,6 +529,18 @@ void ZoomToTheEnd(WindowedGame& g) {
   PlayOn(g.w, {}, &g.form);
 }
 
+// The person's game played to his offence's box at play 30 and saved there, as the window's
+// exit saves it: the saved game's name.
+std::string LeftAtPlay30(WindowedGame& left) {
+  StartGame(*left.game);
+  PlayOn(left.w, AfterPlays(30), &left.form);
+  EXPECT_EQ(left.w.game.GameSituation, "OFFENSE");
+  left.w.game.SituationSaveKind.clear();
+  const std::string saved = SituationFileName(left.w, "");
+  SaveSituation(left.w);
+  return saved;
+}
+
 // How a game reaches its end the first time: the game left goes on in its own window, the
 // Scheduled Games window autoplays it (its coaches the computer's), or a copy taken up from
 // the saved game plays through or zooms.
@@ -561,12 +575,7 @@ TEST(RecordedOnce, EveryWayAGameEndsRecordsItOnce) {
       teams = {schedule->league.Schedule[c.SkedGame].VisitorTeam, schedule->league.Schedule[c.SkedGame].HomeTeam};
     }
     WindowedGame left(league, kResumeSeed, c.Kind, c.SkedGame, teams);
-    StartGame(*left.game);
-    PlayOn(left.w, AfterPlays(30), &left.form);
-    ASSERT_EQ(left.w.game.GameSituation, "OFFENSE");
-    left.w.game.SituationSaveKind.clear();
-    const std::string saved = SituationFileName(left.w, "");
-    SaveSituation(left.w);
+    const std::string saved = LeftAtPlay30(left);
     const auto before = RecordedFiles(left.w);
 
     WindowedGame copy(league, 98, c.Kind, c.SkedGame, teams);
@@ -661,6 +670,55 @@ TEST(RecordedOnce, AGameNotRecordedStaysInTheList) {
   list.Form_Activate();
   ASSERT_FALSE(list.File1.Items.empty());
   for (const std::string& name : list.File1.Items) EXPECT_EQ(name.rfind("Exhibition ", 0), 0u) << name;
+}
+
+// A scheduled game taken up from its saved game whose end cannot be written (its box file's
+// name is taken by a folder): the person is told once that it was not recorded, and the game
+// is not left queued for the next run. Queued when it was saved (the program ended while it
+// was played from the Scheduled Games window), its record is unplayed again with the coach
+// letters it had when it was taken up, and no other file of the league changed. (It stayed queued: the next run
+// took it for the person's game.)
+TEST(RecordedOnce, AResumedScheduledGameNotRecordedIsNotLeftQueued) {
+  const test::LeagueFixture league;
+  std::pair<int, int> teams;
+  {
+    std::unique_ptr<World> window = league.MakeWorld();
+    test::OpenForInstantGames(*window);
+    LoadSchedule(*window);
+    ScheduleGameRecord& game = window->league.Schedule[1];
+    game.Status = "N";
+    game.VisitorCoach = "H";
+    game.HomeCoach = "C";
+    SaveSchedule(*window);
+    teams = {game.VisitorTeam, game.HomeTeam};
+  }
+  WindowedGame left(league, kResumeSeed, "L", 1, teams);
+  const std::string saved = LeftAtPlay30(left);
+
+  WindowedGame resumed(league, 98, "L", 1, teams);
+  // The run's earlier launch of the game, from a box's Play that made its two computer coaches
+  // human: the resume starts the game anew from the letters its record holds.
+  NoteScheduledLaunch(resumed.w, 1, "C", "C");
+  ASSERT_EQ(ResumeSavedGame(resumed.w, [&] { resumed.w.completion.BoxFileName = saved; }), ResumeOutcome::Resumed);
+  const ScheduleGameRecord queued = ReadScheduleGameRecord(resumed.w, 1);
+  const auto before = RecordedFiles(resumed.w);
+  const std::string taken = resumed.w.program.LeagueFolder + "BOX1.BOX";
+  fs::create_directory(taken);
+  ZoomToTheEnd(resumed);
+  fs::remove(taken);
+  EXPECT_EQ(resumed.w.game.GameSituation, "GAMEDONE");
+  EXPECT_EQ(std::count(resumed.prompts.Titles.begin(), resumed.prompts.Titles.end(), "Game Not Recorded!"), 1);
+  ScheduleGameRecord unqueued = queued;
+  unqueued.Status = "U";
+  const ScheduleGameRecord after = ReadScheduleGameRecord(resumed.w, 1);
+  EXPECT_EQ(after.Status.Get(), "U");
+  EXPECT_EQ(after.VisitorCoach.Get() + after.HomeCoach.Get(), "HC");
+  EXPECT_EQ(std::memcmp(&after, &unqueued, sizeof after), 0);
+  EXPECT_EQ(std::memcmp(&resumed.w.league.Schedule[1], &after, sizeof after), 0);
+  auto now = RecordedFiles(resumed.w);
+  EXPECT_NE(now.at("SKED"), before.at("SKED"));
+  now["SKED"] = before.at("SKED");
+  EXPECT_EQ(FirstDifferentFile(before, now), "");
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #            player search and research, the encyclopedia with the league's season added, a
 #            search and its record books, the player database and its CSV export, preferences
 #            page by page and highlight settings, the league rules page by page, the leader
-#            boards' report of every category printed to a PDF);
+#            boards' report of every category printed to a PDF), and at its end "Expanded Team
+#            Totals" unticked and "List Of Players Not Available" ticked, the roster drive's run
+#            finding them so (pictured) and ticking the first again, the coach drive's run finding
+#            it ticked (pictured);
 #   roster   a player's card from the leader panel, page by page; a team's roster window, tab by
 #            tab, with its player photos, team scouting report, five players' cards printed, the
 #            card of its first player, the grid's chosen row after the card and Trade Player on
@@ -67,9 +70,12 @@
 #            deleted, the league copied back from the backup and its standings, box scores and
 #            films found as they were.
 #   fulldisk the league on a small disk of its own (a tmpfs the script mounts; skipped where
-#            mounting is refused), filled until the week's first game's end fails: the person
-#            told once that the game was not recorded and why (pictured), the window the
-#            person's again; the space freed and the week played again, each game recorded once.
+#            mounting is refused), filled until a game's end fails: the week's first game played
+#            from its box's Play, Computer for both sides and Instant in the pre-game window
+#            (pictured), the person told once that the game was not recorded and why (pictured),
+#            the window the person's again and every file of the league as it was (the game not
+#            left queued with human coaches); the space freed and the week played, the refused
+#            game by the computer with the others, each game recorded once.
 #   refusals a roster file cut while Scheduled Games shows: Auto refused with the file named,
 #            then, the file put back, Auto, Play Week and Cancel working in the window still
 #            open; the window left while the file is cut again (Cancel and its close refused),
@@ -209,6 +215,11 @@ drive_windows() {
   [ -s "$work/windows/LeaderBoardsReport.pdf" ] || fail "the leader boards' report was not printed"
   grep -qE "^printed LeaderBoardsReport: [1-9][0-9]* page\(s\) of 0 0 842\.000000 595\.000000 points$" "$work/windows.log" ||
     fail "the leader boards' report was not printed on landscape pages"
+  # Two box-score preferences changed at the drive's end (found as a new setup has them), kept
+  # by the next runs of the program (the roster and coach drives).
+  pictured windows GamePreferences-box-changed
+  grep -qx "box preferences: Expanded Team Totals on, List Of Players Not Available off" "$work/windows.log" ||
+    fail "the box score's preferences are not as a new setup has them"
   ! grep -q "^menu item .*: \(missing\|disabled\)" "$work/windows.log" || fail "a menu item of the windows drive was not usable"
   pictured windows PlayerSearch-opened PlayerSearch PlayerResearch-opened PlayerResearch
   grep -q "^player search: [1-9][0-9]* Players Found$" "$work/windows.log" || fail "the player search found no quarterback"
@@ -244,6 +255,9 @@ drive_windows() {
 
 drive_roster() {
   run_drive roster
+  pictured roster GamePreferences-box-after-a-restart
+  grep -qx "box preferences: Expanded Team Totals off, List Of Players Not Available on" "$work/roster.log" ||
+    fail "the box score's preferences changed in the windows drive were not kept at the restart"
   grep -q "^standings click: .* (team [0-9]*)$" "$work/roster.log" || fail "no team line clicked"
   tabs=$(grep -c "^tab: roster " "$work/roster.log" || true)
   [ "$tabs" -ge 10 ] || fail "expected the roster strip's tabs, saw $tabs"
@@ -307,6 +321,9 @@ drive_roster() {
 
 drive_coach() {
   run_drive coach
+  pictured coach GamePreferences-box-ticked-after-a-restart
+  grep -qx "box preferences: Expanded Team Totals on, List Of Players Not Available on" "$work/coach.log" ||
+    fail "Expanded Team Totals ticked again was not kept at the restart"
   pictured coach TeamChoice PreGame GameWindow-offence-panel GameWindow-offence-punt-list GameWindow-defence-panel \
     GameWindow-coached GameWindow-highlight-box Dialog-CoinTossDialog EndGameQuestion ResumeChoices GameWindow-resumed \
     GameWindow-resumed-left GameWindow-hover-card GameWindow-pbp-under-the-pointer GameWindow-kickoff-return-team
@@ -516,15 +533,27 @@ drive_fulldisk() {
   (run_drive fulldisk) || rc=$?
   umount "$league" || true
   [ "$rc" = 0 ] || exit "$rc"
-  pictured fulldisk ScheduledGames-full-disk GameNotRecorded ScheduledGames-game-not-recorded ScheduledGames-week-recorded
+  pictured fulldisk ScheduledGames-full-disk PreGame-full-disk PreGame-full-disk-computers GameNotRecorded \
+    ScheduledGames-game-not-recorded \
+    ScheduledGames-week-recorded
   grep -qx "disk filled: yes" "$work/fulldisk.log" || fail "the league's disk was not filled"
   grep -qx "told: Game Not Recorded! | no space left on device" "$work/fulldisk.log" ||
     fail "the full disk was not told as a game not recorded"
-  [ "$(grep -c "^message: " "$work/fulldisk.log")" = 0 ] || fail "the full disk was told more than once"
+  # (The pre-game window's one-time hint aside.)
+  [ "$(grep "^message: " "$work/fulldisk.log" | grep -vc "^message: Did you know? | ")" = 0 ] ||
+    fail "the full disk was told more than once"
   grep -qx "league as before: yes; Play Week: enabled" "$work/fulldisk.log" ||
     fail "the refused game left the league changed or the window not the person's"
+  local coaches
+  coaches=$(sed -n 's/^the first game.s coaches: //p' "$work/fulldisk.log")
+  grep -qx "the game not recorded: status U, coaches $coaches, as before its Play: yes" "$work/fulldisk.log" ||
+    fail "the game not recorded was left queued or with other coaches"
+  grep -qx "files changed by the game not recorded: none" "$work/fulldisk.log" ||
+    fail "the game not recorded changed files of the league"
   grep -qE "^recorded once: yes \([1-9][0-9]* games\)$" "$work/fulldisk.log" ||
-    fail "the week played again did not record each game once"
+    fail "the week played did not record each game once"
+  grep -qx "the game not recorded before: status P, coaches $coaches" "$work/fulldisk.log" ||
+    fail "the game not recorded before was not played by the computer with the week"
 }
 
 drive_refusals() {

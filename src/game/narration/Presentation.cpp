@@ -640,7 +640,7 @@ void ShowNextPbpLine(World& w) {
     }
   }
   // The line's hurt player on the field; a past play shown again has no players of its own there.
-  if (n.ShowInjuredLeavingField != 0 && !Reviewing(w)) w.services.View->MarkHurtPlayers(w, slot);
+  if (w.program.BBsetup.ShowInjuredLeaving != 0 && !Reviewing(w)) w.services.View->MarkHurtPlayers(w, slot);
 }
 
 }  // namespace tf

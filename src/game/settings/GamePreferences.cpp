@@ -126,8 +126,7 @@ const std::vector<Pref>& Prefs() {
       {"PBPfontBoldCheck", K::Check, "Play-By-Play Font Bold", 1, When::Ok, TF_SETUP(PbpFontBold)},
       {"ShortPBPCheck", K::Check, "Short Play-By-play", 1, When::Ok, TF_SETUP(ShortPlayByPlay)},
       {"DisplayInjuredPlayersLeavingTheFieldCheck", K::Check, "Display Injured Players Leaving The Field", 1, When::Ok,
-       [](const World& w) { return w.narration.ShowInjuredLeavingField; },
-       [](World& w, int v) { w.narration.ShowInjuredLeavingField = v; }},
+       TF_SETUP(ShowInjuredLeaving)},
       {"NotablePopupCheck", K::Check, " Notables Pop-Up", 1, When::Ok, TF_SETUP(NotablesPopUp)},
 
       // Page 2 "Field Display".
@@ -200,14 +199,11 @@ const std::vector<Pref>& Prefs() {
       {"NonScoringHighlightInBoxCheck", K::Check, "Non-Scoring Highlights", 4, When::Ok, TF_SETUP(BoxNonScoringHighlights)},
       {"PlayersNotAvailableCheck", K::Check, "List Of Players Not Available Due To Injury", 4, When::Ok,
        TF_SETUP(BoxPlayersNotAvailable)},
-      {"ExpandedTeamTotalsCheck", K::Check, "Expanded Team Totals", 4, When::Ok,
-       [](const World& w) { return w.completion.ExpandedTeamTotals; },
-       [](World& w, int v) { w.completion.ExpandedTeamTotals = v; }},
+      {"ExpandedTeamTotalsCheck", K::Check, "Expanded Team Totals", 4, When::Ok, TF_SETUP(BoxExpandedTeamTotals)},
       {"IncludePlaySummaryCheck", K::Check, "Include Play-By-Play In Boxscore Printouts", 4, When::Ok,
        TF_SETUP(BoxIncludePlayByPlay)},
       {"AutomaticallyDisplayBoxAfterGameDoneCheck", K::Check, "Automatically Display Box After Game", 4, When::Ok,
-       [](const World& w) { return w.completion.AutoDisplayBoxAfterGame; },
-       [](World& w, int v) { w.completion.AutoDisplayBoxAfterGame = v; }},
+       TF_SETUP(AutoShowBoxAfterGame)},
       {"BoxReportStyleList", K::List, "Box Report Style", 4, When::AtOnce, TF_SETUP(BoxReportStyle), {"Traditional", "Document", "Html"}},
   };
   return prefs;

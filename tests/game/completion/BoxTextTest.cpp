@@ -102,7 +102,7 @@ struct BoxGame {
     det.RedZoneTouchdowns[3] = 3;
     det.RedZoneFieldGoals[3] = 1;
 
-    w.completion.ExpandedTeamTotals = 1;
+    w.program.BBsetup.BoxExpandedTeamTotals = 1;
     g.Player(1, 1, "Ames").Rushes10Plus = 2;
     StatLine& cole = g.Player(1, 2, "Cole", "QB");
     cole.BadPasses = 3;
@@ -320,7 +320,7 @@ TEST(BoxScoreHead, NoScoringPlaysLeaveTheHeadingWithZeroAtColumn110) {
 
 TEST(BoxScoreHead, RowsThatAppearOnlyWhenAsked) {
   BoxGame b;
-  b.w.completion.ExpandedTeamTotals = 0;
+  b.w.program.BBsetup.BoxExpandedTeamTotals = 0;
   b.Misc(1).ChallengesMade[3] = 0;
   b.w.program.BBsetup.BoxDriveSummary = 0;
   b.w.program.BBsetup.BoxNonScoringHighlights = 0;

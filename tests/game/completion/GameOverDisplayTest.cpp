@@ -55,7 +55,7 @@ struct ShownGame {
     w.game.GameKind = kind;
     w.game.InstantGame = "N";
     w.game.GameInProgress = "Y";
-    w.completion.AutoDisplayBoxAfterGame = displayBox;
+    w.program.BBsetup.AutoShowBoxAfterGame = static_cast<std::uint8_t>(displayBox);
     w.program.BBsetup.BoxScoreStyle = "TRADITIONA";
     StatLine& ames = g.Player(1, 1, "Ames");
     ames.RushAttempts = 3;

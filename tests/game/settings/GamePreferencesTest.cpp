@@ -312,6 +312,137 @@ TEST_F(GamePreferencesTest, PageSettingsAreSavedAndReadBackByteForByte) {
   EXPECT_EQ(form()["CrowdReactionScroll"].Value, 77);
 }
 
+// Every preference the window writes at OK, changed alone in the window and confirmed, is in
+// the setup file, and a new run of the program shows it in the window as it was left: the box
+// score's "Expanded Team Totals" and "Automatically Display Box After Game" and the field's
+// "Display Injured Players Leaving The Field" too, whose fields the program kept in memory only
+// (OK wrote the setup file byte for byte as it was, and a restart showed them as at first).
+TEST_F(GamePreferencesTest, EveryPreferenceOkWritesIsShownAgainAfterARestart) {
+  constexpr int kToggle = -1;  // a check box: the other state
+  struct Case {
+    const char* Control;
+    int Target;
+    int (*Field)(const SetupRecord&);
+  };
+#define TF_FIELD(f) [](const SetupRecord& r) { return static_cast<int>(r.f); }
+  const Case cases[] = {
+      {"HomeTeamScoreboardCheck", kToggle, TF_FIELD(HomeTeamBigPlays)},
+      {"TeamColorScoreBoard", kToggle, TF_FIELD(ScoreboardTeamColors)},
+      {"ScoreboardStatsList", 1, TF_FIELD(ScoreboardStats)},
+      {"ScoreBoardDisplayList", 3, TF_FIELD(ScoreboardDisplay)},
+      {"PlayClockCheck", kToggle, TF_FIELD(PlayClockOn)},
+      {"OffenseList", 40, TF_FIELD(PlayClockOffense)},
+      {"DefenseList", 10, TF_FIELD(PlayClockDefense)},
+      {"DisplayPreGameLineupsCheck", kToggle, TF_FIELD(PregameLineups)},
+      {"DualMonitorCheck", kToggle, TF_FIELD(DualMonitor)},
+      {"DefenseSmallFontsCheck", kToggle, TF_FIELD(DefenseListSmallFonts)},
+      {"DefenseListColor", 3, TF_FIELD(DefensePlayListColor)},
+      {"DisplaySkillPlayerPhotosCheck", kToggle, TF_FIELD(SkillPlayerPhotos)},
+      {"DisplayGenericCheck", kToggle, TF_FIELD(DisplayGenericPhoto)},
+      {"MeterDisplayList", 31, TF_FIELD(MeterDisplay)},
+      {"DisplayUniformCheck", kToggle, TF_FIELD(UniformInsteadOfPhoto)},
+      {"QbAlertCheck", kToggle, TF_FIELD(QbChangeAlert)},
+      {"AlertSkillPlayerList", 4, TF_FIELD(SkillPlayerAlert)},
+      {"WeatherCheck", kToggle, TF_FIELD(WeatherIconShown)},
+      {"DisplayOffensePlayBox", 1, TF_FIELD(OffensePlayCallList)},
+      {"SelectOffensivePlayList", 1, TF_FIELD(OffensivePlaySelect)},
+      {"SelectDefensivePlayList", 1, TF_FIELD(DefensivePlayCallList)},
+      {"ExpandedList", 0, TF_FIELD(ExpandedPlayCalling)},
+      {"PauseScrimmagePlaysList", 5, TF_FIELD(ResultPauseScrimmage)},
+      {"PauseSpecialPlaysList", 2, TF_FIELD(ResultPauseSpecialTeams)},
+      {"DelayReveailingPenaltiesCheck", kToggle, TF_FIELD(PenaltyDisplayPause)},
+      {"TeamColorCheck", kToggle, TF_FIELD(TeamColorPbp)},
+      {"HScroll1", 17, TF_FIELD(PbpPauseLength)},
+      {"PBPfontBoldCheck", kToggle, TF_FIELD(PbpFontBold)},
+      {"ShortPBPCheck", kToggle, TF_FIELD(ShortPlayByPlay)},
+      {"DisplayInjuredPlayersLeavingTheFieldCheck", kToggle, TF_FIELD(ShowInjuredLeaving)},
+      {"NotablePopupCheck", kToggle, TF_FIELD(NotablesPopUp)},
+      {"PlayerIconVerticalSizeList", 0, TF_FIELD(PlayerIconSizeVertical)},
+      {"FontList(1)", 14, TF_FIELD(FieldFontSizes[1])},
+      {"PlayerFontBoldCheck", kToggle, TF_FIELD(PlayerFontBold)},
+      {"OffensiveStatsCheck", kToggle, TF_FIELD(OffensiveStatsOnField)},
+      {"DefensiveStatsCheck", kToggle, TF_FIELD(DefensiveStatsOnField)},
+      {"DisplayVerticalEndZoneCheck", kToggle, TF_FIELD(GenericEndZones)},
+      {"StatColorList", 2, TF_FIELD(FieldStatColor)},
+      {"InsetLineupsList(1)", 2, TF_FIELD(InsetLineupsVertical)},
+      {"FontList(0)", 14, TF_FIELD(FieldFontSizes[0])},
+      {"PlayerIconHorizontalSizeList", 0, TF_FIELD(PlayerIconSizeHorizontal)},
+      {"DisplayMidfieldLogoCheck", kToggle, TF_FIELD(MidfieldLogo)},
+      {"InsetLineupsList(0)", 1, TF_FIELD(InsetLineupsHorizontal)},
+      {"HorizontalPlayerDisplayList", 2, TF_FIELD(HorizontalPlayerDisplay)},
+      {"ExpandedVideoPauseList", 19, TF_FIELD(ExpandedVideoPause)},
+      {"ExpandFieldCheck", kToggle, TF_FIELD(ExpandFieldDuringVideo)},
+      {"VideoChalkboardVerticalCheck", kToggle, TF_FIELD(ChalkboardOnVertical)},
+      {"VideoChalkboardHorizontalCheck", kToggle, TF_FIELD(ChalkboardOnHorizontal)},
+      {"ChalkboardHaloList", 2, TF_FIELD(ChalkboardHalo)},
+      {"PopUpResultsPauseList", 7, TF_FIELD(PopUpResultsPause)},
+      {"InternetSoundCheck", kToggle, TF_FIELD(InternetPlayChime)},
+      {"AudibleSoundCheck", kToggle, TF_FIELD(AudibleChime)},
+      {"SpecialTeamsSoundCheck", kToggle, TF_FIELD(SpecialTeamsChime)},
+      {"CommentsDuringVideoCheck", kToggle, TF_FIELD(CommentsDuringVideo)},
+      {"NarratorCheck", kToggle, TF_FIELD(NarratorSynopsis)},
+      {"NarratorScroll", 15, TF_FIELD(NarratorSpeed)},
+      {"NarratorFullPbPCheck", kToggle, TF_FIELD(NarratorFullPbp)},
+      {"NarratorVolumnScroll", 15, TF_FIELD(NarratorVolume)},
+      {"PostPlayCommentsCheck", kToggle, TF_FIELD(PostPlayComments)},
+      {"PreSnapCommentsCheck", kToggle, TF_FIELD(PreSnapComments)},
+      {"NarratorPrePlayCheck", kToggle, TF_FIELD(PrePlayComments)},
+      {"AmbientBackgroundScroll", 70, TF_FIELD(AmbientVolume)},
+      {"PregameCheck", kToggle, TF_FIELD(PregameMusic)},
+      {"GameActionScroll", 70, TF_FIELD(GameActionVolume)},
+      {"CrowdReactionScroll", 77, TF_FIELD(CrowdReactionVolume)},
+      {"RefereeWhistleScroll", 60, TF_FIELD(RefereeWhistleVolume)},
+      {"RefereeAnnouncementsScroll", 80, TF_FIELD(RefereeAnnouncementsVolume)},
+      {"TouchdownFightSongsScroll", 90, TF_FIELD(FightSongVolume)},
+      {"SoundEfectsMasterCheck", kToggle, TF_FIELD(GameActionSound)},
+      {"RefereeAnnouncementsCheck", kToggle, TF_FIELD(RefereeAnnouncements)},
+      {"TouchdownFightCheck", kToggle, TF_FIELD(TouchdownFightSongs)},
+      {"BackgroundCrowdScroll", 40, TF_FIELD(PrePlayCrowdVolume)},
+      {"AnthemsCheck", kToggle, TF_FIELD(NationalAnthem)},
+      {"HighlightDivisionLeadersCheck", kToggle, TF_FIELD(HighlightDivisionLeaders)},
+      {"HighlightPlayerLeadersCheck", kToggle, TF_FIELD(HighlightPlayerLeaders)},
+      {"DriveSummaryCheck", kToggle, TF_FIELD(BoxDriveSummary)},
+      {"TempInjuryInBoxCheck", kToggle, TF_FIELD(BoxPartialGameInjuries)},
+      {"NonScoringHighlightInBoxCheck", kToggle, TF_FIELD(BoxNonScoringHighlights)},
+      {"PlayersNotAvailableCheck", kToggle, TF_FIELD(BoxPlayersNotAvailable)},
+      {"ExpandedTeamTotalsCheck", kToggle, TF_FIELD(BoxExpandedTeamTotals)},
+      {"IncludePlaySummaryCheck", kToggle, TF_FIELD(BoxIncludePlayByPlay)},
+      {"AutomaticallyDisplayBoxAfterGameDoneCheck", kToggle, TF_FIELD(AutoShowBoxAfterGame)},
+  };
+#undef TF_FIELD
+  const std::string path = w_->program.ProgramFolder + SetupFileName(*w_);
+  const std::vector<std::uint8_t> defaults = ReadWholeFile(path);
+  const auto shown = [](const SettingControl& c) { return c.Kind == SettingKind::List ? c.ListIndex : c.Value; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Control);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(defaults.data()), static_cast<std::streamsize>(defaults.size()));
+    GameSetupForm window(*w_);
+    window.Form_Load();
+    window.Form_Activate();
+    const SettingControl& control = window[c.Control];
+    const int target = c.Target == kToggle ? 1 - control.Value : c.Target;
+    ASSERT_NE(shown(control), target);
+    window.Tab_Click(control.Page);
+    if (control.Kind == SettingKind::Check) window.UserCheck(c.Control, target);
+    else if (control.Kind == SettingKind::List) window.UserSelect(c.Control, target);
+    else window.UserScroll(c.Control, target);
+    window.Command2_Click();
+    EXPECT_TRUE(ReadWholeFile(path) != defaults) << "OK wrote the setup file as it was";
+    RecordFile file(path, kSetupRecordLength, RecordFile::Mode::Read);
+    EXPECT_EQ(c.Field(file.Read<SetupRecord>(1)), target);
+    // The program started again: its setup read from the file, the window opened.
+    std::unique_ptr<World> again = league_.MakeWorld();
+    again->services.Prompt = &prompter_;
+    again->services.Screen = &screen_;
+    LoadSetup(*again);
+    GameSetupForm later(*again);
+    later.Form_Load();
+    later.Form_Activate();
+    EXPECT_EQ(shown(later[c.Control]), target);
+  }
+}
+
 // Cancel copies and saves nothing; the controls that write at once have changed the record in
 // memory, until the next showing reads the file again.
 TEST_F(GamePreferencesTest, CancelSavesNothing) {

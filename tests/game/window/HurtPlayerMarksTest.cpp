@@ -75,6 +75,7 @@ TEST(HurtPlayerMarks, TheHurtPlayerBlinksAndTheInjuredOneWalksOff) {
   FieldWaits waits;
   w->services.Pace = &waits;
   w->play.PlayStartOffense = 2;
+  w->program.BBsetup.ShowInjuredLeaving = 1;
   NarrationState& n = w->narration;
   n.PbpHurtSide[2] = 2;  // the offence's slot 3
   n.PbpHurtSlot[2] = 3;
@@ -111,7 +112,7 @@ TEST(HurtPlayerMarks, TheHurtPlayerBlinksAndTheInjuredOneWalksOff) {
   EXPECT_EQ(waits.Seen[1], "250 shown 0");
   EXPECT_TRUE(form.Field.Items[0].Visible);
   // Without the preference nothing is marked.
-  n.ShowInjuredLeavingField = 0;
+  w->program.BBsetup.ShowInjuredLeaving = 0;
   waits.Seen.clear();
   form.Field.Items[1].Top = 400;
   form.MarkHurtPlayers(2);

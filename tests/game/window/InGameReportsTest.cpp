@@ -251,8 +251,9 @@ TEST(InGameReports, BoxScoreOfThePlayedGameGoesToTheReportDisplay) {
     ++lines;
   }
   // The seeded game's box text up to its play list's end (with the 2nd, 3rd and 4th quarters'
-  // headings): a cut one line early or late moves it.
-  EXPECT_EQ(lines, 266);
+  // headings, and the team table's six expanded totals, the setup's default): a cut one line
+  // early or late moves it.
+  EXPECT_EQ(lines, 272);
   PbpView(w);
   EXPECT_EQ(reports.LastKind, "FINEPRINT");
   EXPECT_NE(ReadTextFile(w.report.WorkFilePath).find("Game"), std::string::npos);

@@ -93,6 +93,39 @@ QAction* MenuAction(QWidget& dialog, const QString& text) {
   return nullptr;
 }
 
+// The roster grid of an open window as a person meets it: the rows drawn marked, the player a
+// row shows, a row's middle, and a person's double click on a row (a click, then the second
+// press and the double click as the window system sends them); the cards it opens are noted.
+struct ShownRosterGrid {
+  explicit ShownRosterGrid(OpenRoster& open)
+      : Table(open.Dialog.RosterGrid()->Table()), Model(Table->model()), open_(open) {
+    open.W->services.Windows.Register(FormId::PLAYERFORM,
+                                      [this](World& inner) { Cards.push_back(inner.scratch.PlayerIndex); });
+  }
+  std::vector<int> Marked() const {
+    std::vector<int> rows;
+    for (int r = 0; r < Model->rowCount(); ++r)
+      if (Model->index(r, 4).data(Qt::BackgroundRole).isValid()) rows.push_back(r);
+    return rows;
+  }
+  int SlotOf(int row) const { return static_cast<int>(Val(open_.Form.Grid.Cells.Cell(row + 1, 0))); }
+  QPoint At(int row) const { return Table->visualRect(Model->index(row, 4)).center(); }
+  void DoubleClick(int row) const {
+    QWidget* grid = Table->viewport();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, At(row));
+    QTest::mousePress(grid, Qt::LeftButton, {}, At(row));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(At(row)), grid->mapToGlobal(QPointF(At(row))),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &twice);
+  }
+  QTableView* Table;
+  QAbstractItemModel* Model;
+  std::vector<int> Cards;
+
+ private:
+  OpenRoster& open_;
+};
+
 void Retype(QLineEdit* box, const QString& text) {
   box->selectAll();
   QTest::keyClick(box, Qt::Key_Delete);
@@ -264,31 +297,21 @@ class RosterWindowTest : public QObject {
     World& w = *open.W;
     WindowRegistry& windows = w.services.Windows;
     w.league.LeagueRules.RulesEditionStamp = static_cast<std::int16_t>(w.program.EditionYear);
-    std::vector<int> cards;
-    windows.Register(FormId::PLAYERFORM, [&cards](World& inner) { cards.push_back(inner.scratch.PlayerIndex); });
+    ShownRosterGrid rows(open);
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTableView* table = dialog.RosterGrid()->Table();
-    QAbstractItemModel* model = table->model();
+    QTableView* table = rows.Table;
+    QAbstractItemModel* model = rows.Model;
     QVERIFY(model->rowCount() >= 4);
-    auto marked = [model] {
-      std::vector<int> rows;
-      for (int r = 0; r < model->rowCount(); ++r)
-        if (model->index(r, 4).data(Qt::BackgroundRole).isValid()) rows.push_back(r);
-      return rows;
-    };
-    auto slotOf = [&open](int row) { return static_cast<int>(Val(open.Form.Grid.Cells.Cell(row + 1, 0))); };
+    auto marked = [&rows] { return rows.Marked(); };
+    auto slotOf = [&rows](int row) { return rows.SlotOf(row); };
+    std::vector<int>& cards = rows.Cards;
     auto tradeItem = [&dialog] {
       QAction* item = MenuAction(dialog, "Trade Player");
       return item != nullptr && item->isEnabled() ? item : nullptr;
     };
     windows.Register(FormId::ROSTERFORM, [&](World&) {
       const ActivateOnReturn again(windows, FormId::ROSTERFORM, dialog, [&open] { open.Form.Form_Activate(); });
-      const QPoint at = table->visualRect(model->index(2, 4)).center();
-      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
-      QTest::mousePress(table->viewport(), Qt::LeftButton, {}, at);
-      QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), table->viewport()->mapToGlobal(QPointF(at)),
-                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(table->viewport(), &twice);
+      rows.DoubleClick(2);
     });
     windows.Open(w, FormId::ROSTERFORM);
     QCOMPARE(cards, std::vector<int>{slotOf(2)});
@@ -332,6 +355,45 @@ class RosterWindowTest : public QObject {
     });
     trade->trigger();
     QCOMPARE(title.toStdString(), "Choose a new team for " + RTrim(w.sides[1].Players[chosen].ShortName.Get()));
+  }
+
+  // The view keeps no mark and no press of its own, so the mark always names the player the
+  // Player menu acts on. A press dragged to another row before its release is no click: it
+  // chooses nobody and marks nothing (a view that selected rows left the row it was let go on
+  // marked over another player's choice). A double click whose card closes, the window's
+  // activation leaving no player chosen, does not press the row again afterwards (the view's own
+  // handling pressed it once more, and the button's release over the grid chose that player).
+  void TheViewMarksNoRowOfItsOwn() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    WindowRegistry& windows = w.services.Windows;
+    ShownRosterGrid rows(open);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(rows.Model->rowCount() >= 7);
+    QWidget* grid = rows.Table->viewport();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, rows.At(3));
+    QCOMPARE(w.windows.SelectedPlayer, rows.SlotOf(3));
+    QCOMPARE(rows.Marked(), std::vector<int>{3});
+
+    QTest::mousePress(grid, Qt::LeftButton, {}, rows.At(5));
+    QTest::mouseMove(grid, rows.At(6));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, rows.At(6));
+    QCOMPARE(w.windows.SelectedPlayer, rows.SlotOf(3));
+    QCOMPARE(rows.Marked(), std::vector<int>{3});
+    QVERIFY(rows.Table->selectionModel()->selectedIndexes().isEmpty());
+
+    windows.Register(FormId::ROSTERFORM, [&](World&) {
+      const ActivateOnReturn again(windows, FormId::ROSTERFORM, dialog, [&open] { open.Form.Form_Activate(); });
+      rows.DoubleClick(2);
+      QCOMPARE(rows.Cards, std::vector<int>{rows.SlotOf(2)});
+      QCOMPARE(w.windows.SelectedPlayer, 0);
+      QTest::mouseRelease(grid, Qt::LeftButton, {}, rows.At(2));
+    });
+    windows.Open(w, FormId::ROSTERFORM);
+    QCOMPARE(w.windows.SelectedPlayer, 0);
+    QCOMPARE(rows.Marked(), std::vector<int>{});
+    QVERIFY(rows.Table->selectionModel()->selectedIndexes().isEmpty());
   }
 
   // "Lineups" in the display options' frame opens the lineup window on the platoon the lineup

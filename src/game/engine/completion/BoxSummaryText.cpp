@@ -157,7 +157,7 @@ void PrintTeamTable(World& w) {
   PrintRow(w, "Fumble", [&](int side) { return TrimStr(s(side).FumblesToday); });
   PrintRow(w, "Penalties", [&](int side) { return FigurePair(s(side).PenaltiesToday, s(side).PenaltyYardsToday); });
   PrintRow(w, "Turnovers", [&](int side) { return TrimStr(s(side).FumblesLostToday); });
-  if (Checked(w.completion.ExpandedTeamTotals)) {
+  if (Checked(w.program.BBsetup.BoxExpandedTeamTotals)) {
     PrintSumRow(w, "Missed Tackles", [](const Side& d, int k) { return long{d.PlayerRatings[k].MissedTackles[3]}; });
     PrintSumRow(w, "Dropped Passes", [](const Side& d, int k) { return long{d.StatLines[3][k].Drops}; });
     PrintSumRow(w, "Bad Passes", [](const Side& d, int k) { return long{d.StatLines[3][k].BadPasses}; });

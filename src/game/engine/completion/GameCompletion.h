@@ -28,6 +28,17 @@ bool LeagueFilesPutBack(const World& w);
 // not recorded: ..."); one game's is GameNotRecordedText.
 std::string GamesNotRecordedText(const std::string& reason, long games, bool leaguePutBack = true);
 
+// The launch of scheduled game `game`, whose record held these coach letters before the launch
+// changed any (see UnqueueUnrecordedGame).
+void NoteScheduledLaunch(World& w, long game, const std::string& visitorCoach, const std::string& homeCoach);
+// A scheduled game that was not recorded is not left queued for a later run: its record goes
+// back to unplayed ("U"), with the coach letters it held before its launch when the launch
+// noted them (a box's Play makes two computer coaches human), in memory and in its record of
+// SKED, written in place (a full disk has room for it). Nothing for a played game; a record of
+// SKED that is another game's is left alone; when SKED cannot be read or written, the record
+// stays as it is in memory too.
+void UnqueueUnrecordedGame(World& w, long game);
+
 void ProcessGameEnd(World& w);                // the whole end-of-game processing, once per game
 // Empties both game sides' player tables and team records (the end of a game, and before a
 // new game is loaded).

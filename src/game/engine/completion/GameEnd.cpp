@@ -160,6 +160,11 @@ void RefuseSecondRecording(World& w) {
 // half again), and the person is told why; the game can be played again from its launch.
 [[noreturn]] void RefuseUnwrittenGame(World& w, const GameEndMemory& before, const IoError& why) {
   before.PutBack(w);
+  const long game = w.scratch.SkedGameIndex;
+  if (w.game.ScheduledGame == "Y" && game >= 1 && game <= League::MaxScheduleGames &&
+      w.league.Schedule[game].VisitorTeam == w.sides[1].SideTeamNumber &&
+      w.league.Schedule[game].HomeTeam == w.sides[2].SideTeamNumber)
+    UnqueueUnrecordedGame(w, game);
   ReleaseGameTables(w);
   GameState& g = w.game;
   g.PendingInjuryHistory.clear();
@@ -174,6 +179,39 @@ void RefuseSecondRecording(World& w) {
 }
 
 }  // namespace
+
+void NoteScheduledLaunch(World& w, long game, const std::string& visitorCoach, const std::string& homeCoach) {
+  CompletionState& c = w.completion;
+  c.LaunchedSkedGame = game;
+  c.LaunchedVisitorCoach = visitorCoach;
+  c.LaunchedHomeCoach = homeCoach;
+}
+
+void UnqueueUnrecordedGame(World& w, long game) {
+  if (game < 1 || game > w.league.SkedGameCount || game > League::MaxScheduleGames) return;
+  const CompletionState& c = w.completion;
+  const auto unqueue = [&](ScheduleGameRecord& rec) {
+    if (rec.Status.Get() == "N") rec.Status = "U";
+    if (c.LaunchedSkedGame != game) return;
+    rec.VisitorCoach = c.LaunchedVisitorCoach;
+    rec.HomeCoach = c.LaunchedHomeCoach;
+  };
+  ScheduleGameRecord& held = w.league.Schedule[game];
+  const std::string status = held.Status.Get();
+  if (status != "N" && status != "U") return;
+  try {
+    ScheduleGameRecord onDisk = ReadScheduleGameRecord(w, game);
+    const std::string diskStatus = onDisk.Status.Get();
+    if (onDisk.VisitorTeam == held.VisitorTeam && onDisk.HomeTeam == held.HomeTeam &&
+        (diskStatus == "N" || diskStatus == "U")) {
+      unqueue(onDisk);
+      WriteScheduleGameRecord(w, game, onDisk);
+    }
+  } catch (const IoError&) {
+    return;
+  }
+  unqueue(held);
+}
 
 std::string GameNotRecordedText(const std::string& reason, bool leaguePutBack) {
   return "The game was not recorded: " + reason + ".\r\n\r\n" +
@@ -259,7 +297,7 @@ void ProcessGameEnd(World& w) {
 
   if (g.InstantGame != "Y") {                                                   // 18
     if (g.DualMonitorShown == 1) g.DualMonitorShown = 0;
-    const int box = c.AutoDisplayBoxAfterGame;
+    const int box = w.program.BBsetup.AutoShowBoxAfterGame;
     if (box == 1 || box > 99) ShowBoxAtGameEnd(w);
     else w.services.View->ShowWindow(w, EngineWindow::GameOver);
   }

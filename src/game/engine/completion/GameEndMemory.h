@@ -21,6 +21,8 @@ class GameEndMemory {
   GameEndMemory(const World& w, long game, int visitor, int home);
 
   void PutBack(World& w) const;
+  // The schedule's game it keeps (0: none).
+  long Game() const { return game_; }
 
  private:
   struct Team {

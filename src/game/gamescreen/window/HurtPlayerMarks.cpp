@@ -43,7 +43,7 @@ SceneItem* GameForm::PlayerBox(int side, int slot) {
 
 void GameForm::MarkHurtPlayers(int line) {
   const NarrationState& n = w_.narration;
-  if (n.ShowInjuredLeavingField == 0 || line < 1 || line > 49) return;
+  if (w_.program.BBsetup.ShowInjuredLeaving == 0 || line < 1 || line > 49) return;
   Pacer& pace = *w_.services.Pace;
   // The box is looked up anew after each wait: the field may have been drawn again meanwhile.
   const int hurtSide = n.PbpHurtSide[line];
