@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Qt has taken its own options out of argc and argv by now.
   if (argc > 1) {
-    const std::string usage = "usage: " + std::string(argv[0]) + "\n";
+    const std::string usage = "usage: " + std::string(argv[0]) +
+                              "\nOpens the game's main window; the program folder is the folder it starts in.\n";
     std::fputs(usage.c_str(), stderr);
     return 2;
   }

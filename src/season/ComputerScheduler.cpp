@@ -1,3 +1,4 @@
+#include "game/loading/LoadLeague.h"
 #include "season/ComputerScheduler.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 namespace tf {
 namespace {
 
-constexpr int kDivisions = 18;
 constexpr int kMaxDivisionTeams = 12;
 
 struct TableGame {

@@ -8,6 +8,7 @@
 #include "data/Schedule.h"
 #include "data/Setup.h"
 #include "data/TeamFiles.h"
+#include "game/engine/flow/FlowCommon.h"
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
@@ -40,8 +41,6 @@ bool InPlayoffFolderOrTell(World& w) {
   Tell(w, kNotPlayoffFolder);
   return false;
 }
-
-bool IsInternetClient(const World& w) { return w.net.InternetClientConnected == "Y"; }
 
 void RefreshMainWindow(World& w) {
   w.windows.NewsNeedsRefresh = "Y";

@@ -129,37 +129,37 @@ Target ByteTarget(std::size_t field, U8 StatLine::*m) { return {field, m, nullpt
 Target WordTarget(std::size_t field, I16 StatLine::*m) { return {field, nullptr, m}; }
 
 const std::vector<Category>& StatCategories() {
-  using S = StatLine;
+  using Line = StatLine;
   static const std::vector<Category> categories = {
-      {"Rushing Stats", 6, {ByteTarget(3, &S::Games), WordTarget(4, &S::RushAttempts), WordTarget(5, &S::RushYards), ByteTarget(6, &S::RushTouchdowns)},
+      {"Rushing Stats", 6, {ByteTarget(3, &Line::Games), WordTarget(4, &Line::RushAttempts), WordTarget(5, &Line::RushYards), ByteTarget(6, &Line::RushTouchdowns)},
        true},
       {"Receiving Stats", 6,
-       {ByteTarget(3, &S::Games), ByteTarget(4, &S::Receptions), WordTarget(5, &S::ReceivingYards), ByteTarget(6, &S::ReceivingTouchdowns)}, true},
+       {ByteTarget(3, &Line::Games), ByteTarget(4, &Line::Receptions), WordTarget(5, &Line::ReceivingYards), ByteTarget(6, &Line::ReceivingTouchdowns)}, true},
       {"Passing Stats", 8,
-       {ByteTarget(3, &S::Games), WordTarget(4, &S::Completions), WordTarget(5, &S::PassAttempts), WordTarget(6, &S::PassingYards),
-        ByteTarget(7, &S::PassingTouchdowns), ByteTarget(8, &S::InterceptionsThrown)},
+       {ByteTarget(3, &Line::Games), WordTarget(4, &Line::Completions), WordTarget(5, &Line::PassAttempts), WordTarget(6, &Line::PassingYards),
+        ByteTarget(7, &Line::PassingTouchdowns), ByteTarget(8, &Line::InterceptionsThrown)},
        true},
       {"FR and FF stats", 7,
-       {ByteTarget(3, &S::Games), ByteTarget(4, &S::FumblesRecovered), ByteTarget(6, &S::FumbleTouchdowns), ByteTarget(7, &S::ForcedFumbles)}, true},
+       {ByteTarget(3, &Line::Games), ByteTarget(4, &Line::FumblesRecovered), ByteTarget(6, &Line::FumbleTouchdowns), ByteTarget(7, &Line::ForcedFumbles)}, true},
       {"Interceptions stats", 7,
-       {ByteTarget(3, &S::Games), ByteTarget(4, &S::Interceptions), WordTarget(5, &S::InterceptionYards), ByteTarget(6, &S::InterceptionTouchdowns),
-        ByteTarget(7, &S::PassesDefensed)},
+       {ByteTarget(3, &Line::Games), ByteTarget(4, &Line::Interceptions), WordTarget(5, &Line::InterceptionYards), ByteTarget(6, &Line::InterceptionTouchdowns),
+        ByteTarget(7, &Line::PassesDefensed)},
        false},
       {"Kick Return stats", 6,
-       {ByteTarget(3, &S::Games), ByteTarget(4, &S::KickReturns), WordTarget(5, &S::KickReturnYardage), ByteTarget(6, &S::KickReturnTouchdowns)}, false},
+       {ByteTarget(3, &Line::Games), ByteTarget(4, &Line::KickReturns), WordTarget(5, &Line::KickReturnYardage), ByteTarget(6, &Line::KickReturnTouchdowns)}, false},
       {"Kicking Stats", 7,
-       {ByteTarget(3, &S::Games), ByteTarget(4, &S::ExtraPointsMade), ByteTarget(5, &S::ExtraPointsAttempted), ByteTarget(6, &S::FieldGoalsMade),
-        ByteTarget(7, &S::FieldGoalsAttempted)},
+       {ByteTarget(3, &Line::Games), ByteTarget(4, &Line::ExtraPointsMade), ByteTarget(5, &Line::ExtraPointsAttempted), ByteTarget(6, &Line::FieldGoalsMade),
+        ByteTarget(7, &Line::FieldGoalsAttempted)},
        false},
-      {"Kicking Long", 5, {ByteTarget(5, &S::FieldGoalLong)}, false, ReportStyle::LastFieldNamed, "Field Goal Long="},
+      {"Kicking Long", 5, {ByteTarget(5, &Line::FieldGoalLong)}, false, ReportStyle::LastFieldNamed, "Field Goal Long="},
       {"Punt Return stats", 6,
-       {ByteTarget(3, &S::Games), WordTarget(4, &S::PuntReturns), WordTarget(5, &S::PuntReturnYards), ByteTarget(6, &S::PuntReturnTouchdowns)}, false},
-      {"Punting stats", 5, {ByteTarget(3, &S::Games), ByteTarget(4, &S::Punts), WordTarget(5, &S::PuntYardage)}, false},
+       {ByteTarget(3, &Line::Games), WordTarget(4, &Line::PuntReturns), WordTarget(5, &Line::PuntReturnYards), ByteTarget(6, &Line::PuntReturnTouchdowns)}, false},
+      {"Punting stats", 5, {ByteTarget(3, &Line::Games), ByteTarget(4, &Line::Punts), WordTarget(5, &Line::PuntYardage)}, false},
       // The value of field 5 is the punt long or the touchbacks, as its column heading says.
       {"Punt TB and LONG", 5, {}, false, ReportStyle::FourAndFive},
-      {"Receiving Long", 4, {WordTarget(4, &S::ReceivingLong)}, false, ReportStyle::LastFieldNamed, "Receiving Long="},
-      {"Rushing Long", 5, {WordTarget(5, &S::RushLong)}, false, ReportStyle::LastFieldNamed, "Rushing Long="},
-      {"Tackles Sacks stats", 5, {ByteTarget(3, &S::Games), ByteTarget(4, &S::Tackles), ByteTarget(5, &S::Sacks)}, false},
+      {"Receiving Long", 4, {WordTarget(4, &Line::ReceivingLong)}, false, ReportStyle::LastFieldNamed, "Receiving Long="},
+      {"Rushing Long", 5, {WordTarget(5, &Line::RushLong)}, false, ReportStyle::LastFieldNamed, "Rushing Long="},
+      {"Tackles Sacks stats", 5, {ByteTarget(3, &Line::Games), ByteTarget(4, &Line::Tackles), ByteTarget(5, &Line::Sacks)}, false},
   };
   return categories;
 }
