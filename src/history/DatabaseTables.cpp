@@ -7,6 +7,7 @@
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "leaguetools/TeamLoop.h"
+#include "model/MousePointer.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -55,6 +56,8 @@ bool IsLineman(const std::string& position) {
 
 void LoadDataForDatabaseReports(World& w, DatabaseTables& tables) {
   w.scratch.SkipNextSetNews = 1;
+  // The main window's hourglass while the league is read; normal again at the end.
+  const HourglassHeld hourglass(w.program.MainWindowHourglass);
   WindowFlags& f = w.windows;
   if (f.DatabaseStartCategory > 0) {
     DatabaseReport(w.program.BBsetup) = f.DatabaseStartCategory;

@@ -143,6 +143,8 @@ void LeaderBoardsForm::PrintMainBuildLeaderBoardReport() {
   SkipDisplay = 0;
   LeaderBoardTab = kTabCaptions.at(static_cast<std::size_t>(Tab));
   DisplayLeaders();
+  // The report shows under the normal pointer.
+  BusyPointer = false;
   w_.services.Reports->StatReportXXX(w_);
   Form_Activate();
 }

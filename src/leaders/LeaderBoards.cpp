@@ -220,12 +220,10 @@ void LeaderBoardsForm::Form_Activate() {
 }
 
 void LeaderBoardsForm::LoadLeaderBoards() {
-  BusyPointer = true;
-  w_.program.MainWindowHourglass = true;
+  const HourglassHeld hourglass(BusyPointer);
+  const HourglassHeld mainWindow(w_.program.MainWindowHourglass);
   tf::LoadLeaderBoards(w_, Data);
   for (int n = 1; n <= kGrids; ++n) GridRowPlayer[n].clear();
-  w_.program.MainWindowHourglass = false;
-  BusyPointer = false;
 }
 
 // ---- Handlers -------------------------------------------------------------------------------
@@ -296,11 +294,13 @@ void LeaderBoardsForm::VIEWCommand_Click() {
   PleaseWaitFrame.Visible = true;
   LeaderFrame.Visible = false;
   PleaseWaitFrame.CentreOn(SSTab1);
-  BusyPointer = true;
-  PrintMainBuildLeaderBoardReport();
+  if (PaintNow) PaintNow();
+  {
+    const HourglassHeld hourglass(BusyPointer);
+    PrintMainBuildLeaderBoardReport();
+  }
   PleaseWaitFrame.Visible = false;
   LeaderFrame.Visible = true;
-  BusyPointer = false;
 }
 
 void LeaderBoardsForm::Grid_DblClick(int grid, long row) {

@@ -10,6 +10,7 @@
 // the title bar unloads it.
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "leaders/LeaderBoardData.h"
 #include "model/FormControls.h"
 #include "model/GridControl.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -143,7 +145,10 @@ class LeaderBoardsForm {
   Arr<Control, 0, 4> Label1;  // "Positions", "Stat", "Conference", "Top", "Secondary"
   bool Visible = false;
   bool Unloaded = false;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
+  // Set by the skin while it shows the window: paints the window as the model stands, at once,
+  // for the "Building report.." frame that must show while the report is built.
+  std::function<void()> PaintNow;
 
   // ---- Window state ----
   LeaderBoardData Data;

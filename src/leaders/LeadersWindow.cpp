@@ -119,6 +119,7 @@ LeadersForm::LeadersForm(World& w) : w_(w) {}
 // ---- Load and activation ---------------------------------------------------------------
 
 void LeadersForm::Form_Load() {
+  const HourglassHeld hourglass(Hourglass);
   LeadersLoading = 1;
   SkipActivateLeaders = 1;
   LoadSetup(w_);
@@ -262,6 +263,7 @@ void LeadersForm::SelectTab(int tab) {
 }
 
 void LeadersForm::SSTab1_Click(int tab) {
+  const HourglassHeld hourglass(Hourglass);
   Tab = tab;
   DisplayLeadersByTab();
 }
@@ -374,6 +376,7 @@ bool LeadersForm::HighlightColors(const std::string& abbreviation, long& back, l
 
 void LeadersForm::DisplayLeadersByTab() {
   if (LeadersLoading == 1) return;
+  Hourglass = false;
   Control& head = MainLeaderLabel[0];
   head.BackColor = kBlack;
   head.ForeColor = kWhite;
@@ -531,8 +534,11 @@ void LeadersForm::ViewCommandRoutine() {
 void LeadersForm::VIEWCommand_Click() {
   StoreBoxesAndTab();
   SaveSetup(w_);
-  DisplayLeaders();
-  ViewCommandRoutine();
+  {
+    const HourglassHeld hourglass(Hourglass);
+    DisplayLeaders();
+    ViewCommandRoutine();
+  }
   SkipActivateLeaders = 1;
   w_.report.ReportKind = "LEADERS";
   w_.report.WorkFilePath = JoinPath(w_.program.LeagueFolder, kReportWorkFileName);

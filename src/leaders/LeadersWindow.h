@@ -13,6 +13,7 @@
 
 #include "leaders/LeadersPool.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -48,7 +49,11 @@ class LeadersForm {
   void Form_Unload();
 
   // ---- Procedures ----
+  // The pool is built under the hourglass on this window and on the main window; both have
+  // the normal pointer again at its end.
   void LoadLeaders() {
+    const HourglassHeld hourglass(Hourglass);
+    const HourglassHeld mainWindow(w_.program.MainWindowHourglass);
     tf::LoadLeaders(w_, Pool);
     HighlightList.Items = Pool.HighlightItems;
   }
@@ -94,6 +99,7 @@ class LeadersForm {
   // "Secondary" beside the report's and the window's lengths; "Highlight Team".
   Control Label1, Label2, Label5, Label6, Label7, Label8, Label9;
   bool Visible = false;
+  MousePointer Hourglass;
 
   // ---- State ----
   LeadersPool Pool;

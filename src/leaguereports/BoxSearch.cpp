@@ -256,7 +256,7 @@ void BoxSearchForm::Form_Activate() {
     BoxSearchReturning = 0;
     return;
   }
-  Busy = true;
+  const HourglassHeld hourglass(Busy);
   std::fill(BoxSearchNames.begin(), BoxSearchNames.end(), std::string());
   std::fill(BoxSearchTeams.begin(), BoxSearchTeams.end(), 0);
   for (int team = 1; team <= kMaxTeams; ++team) {
@@ -312,7 +312,7 @@ void BoxSearchForm::SearchCommand_Click() {
     w_.services.Prompt->Tell(text, text);
     return;
   }
-  Busy = true;
+  const HourglassHeld hourglass(Busy);
   SetColumns();
   const std::string view = BoxSearchViews().at(static_cast<std::size_t>(std::max(0, ViewList.ListIndex)));
   std::array<double, kBoxSearchMinimums> minimum{};
@@ -323,11 +323,15 @@ void BoxSearchForm::SearchCommand_Click() {
     active[static_cast<std::size_t>(k)] = minimum[static_cast<std::size_t>(k)] > 0;
     any = any || active[static_cast<std::size_t>(k)];
   }
+  // Each question is asked under the normal pointer; a Yes goes on under the hourglass.
   Prompter& prompt = *w_.services.Prompt;
-  if (!any && prompt.Ask("Search Without Any Filters?", "Possible Lengthy Search", MsgButtons::YesNo, MsgIcon::Question) != MsgYes) {
+  const auto confirmed = [&](const std::string& question, const std::string& title) {
     Busy = false;
-    return;
-  }
+    if (prompt.Ask(question, title, MsgButtons::YesNo, MsgIcon::Question) != MsgYes) return false;
+    Busy = true;
+    return true;
+  };
+  if (!any && !confirmed("Search Without Any Filters?", "Possible Lengthy Search")) return;
   const std::vector<MinimumGroup>& groups = Groups();
   const auto groupActive = [&](const MinimumGroup& g) {
     for (int k = g.First; k <= g.Last; ++k)
@@ -339,10 +343,7 @@ void BoxSearchForm::SearchCommand_Click() {
                    (view == "Interceptions" && !active[kDefenceInterceptionsBox]);
   if (ask) {
     const std::string question = "View " + UCase(view) + " For This Search?";
-    if (prompt.Ask(question, question, MsgButtons::YesNo, MsgIcon::Question) != MsgYes) {
-      Busy = false;
-      return;
-    }
+    if (!confirmed(question, question)) return;
   }
 
   // The statistic a group needs its players to have at all.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "model/GridControl.h"
 
@@ -67,7 +68,7 @@ class BoxSearchForm {
   bool Visible = false;
   bool Loaded = false;
   bool Unloaded = false;  // never: the window is only hidden
-  bool Busy = false;
+  MousePointer Busy;  // the hourglass while the window works
   // Runs after each match, so that a window can show the growing grid.
   std::function<void()> RowAdded;
 

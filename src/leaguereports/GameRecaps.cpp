@@ -200,7 +200,7 @@ void GameRecapsForm::CreateRecapReportCommand_Click() {
     return;
   }
   SkipActivateGameRecaps = 1;
-  Busy = true;
+  const HourglassHeld hourglass(Busy);
   const auto failed = [this] {
     Busy = false;
     w_.services.Prompt->Tell("Invalid file name! Path not required. Text file name only!", "Invalid File Name!");
@@ -210,16 +210,17 @@ void GameRecapsForm::CreateRecapReportCommand_Click() {
   try {
     const std::string path = ResolveNoCase(JoinPath(w_.program.LeagueFolder, TextToUtf8(name)));
     if (FileLengthOrZero(path) > 0) {
+      // Asked under the normal pointer; Yes goes on under the hourglass.
       const char* question = "Overwrite existing file?";
-      if (w_.services.Prompt->Ask(question, question, MsgButtons::YesNo, MsgIcon::Question) != MsgYes) {
-        Busy = false;
-        return;
-      }
+      Busy = false;
+      if (w_.services.Prompt->Ask(question, question, MsgButtons::YesNo, MsgIcon::Question) != MsgYes) return;
+      Busy = true;
     }
     ReplaceFile(path, RecapFileText(FileExtLabel.Caption == ".htm"));
     ReturnToProgramFolder(w_);
+    const bool opened = w_.services.Reports->OpenOnDesktop(w_, path);
     Busy = false;
-    if (!w_.services.Reports->OpenOnDesktop(w_, path)) {
+    if (!opened) {
       // No program on the desktop for it: the recap's text in the program's report viewer.
       ReplaceFile(ReportFilePath(w_), RecapFileText(false));
       w_.report.ReportKind = "";

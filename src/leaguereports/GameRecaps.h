@@ -12,6 +12,7 @@
 
 #include "leaguereports/PlayedGames.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -73,7 +74,7 @@ class GameRecapsForm {
   bool Visible = false;
   bool Loaded = false;
   bool Unloaded = false;  // never: the window is only hidden
-  bool Busy = false;
+  MousePointer Busy;  // the hourglass while the window works
 
  private:
   World& w_;

@@ -368,26 +368,28 @@ void LeagueWebsiteForm::Command1_Click() {
     w_.services.Prompt->Tell(text, "Create League Website", MsgIcon::Exclamation);
     return;
   }
-  Busy = true;
-  LoadSchedule(w_);
-  BuildStandings(w_);
-  const bool teamPages = TeamPagesCheck.Checked && TeamPagesCheck.Enabled;
-  WritePage(folder, "Index.htm", WebsiteHomePage(w_, GameList.ListIndex, SkedList.ListIndex, teamPages));
-  // The pages after the home page are written with errors passed over: one that fails leaves
-  // the others.
-  const auto quietly = [this](void (LeagueWebsiteForm::*writer)(const std::string&), const std::string& f) {
-    try {
-      (this->*writer)(f);
-    } catch (const std::exception&) {
-    }
-  };
-  quietly(&LeagueWebsiteForm::RecordshtmL, folder);
-  if (LeadersCheck.Checked && LeadersCheck.Enabled) quietly(&LeagueWebsiteForm::LeadershtmL, folder);
-  if (TeamCompareCheck.Checked && TeamCompareCheck.Enabled) quietly(&LeagueWebsiteForm::TeamCompareHTML, folder);
-  if (teamPages) quietly(&LeagueWebsiteForm::TeamhtmL, folder);
-  if (GameList.ListIndex > 0) quietly(&LeagueWebsiteForm::BoxScoresHtmL, folder);
-  ReturnToProgramFolder(w_);
-  Busy = false;
+  {
+    // The pages are written under the hourglass; the message after them under the normal pointer.
+    const HourglassHeld hourglass(Busy);
+    LoadSchedule(w_);
+    BuildStandings(w_);
+    const bool teamPages = TeamPagesCheck.Checked && TeamPagesCheck.Enabled;
+    WritePage(folder, "Index.htm", WebsiteHomePage(w_, GameList.ListIndex, SkedList.ListIndex, teamPages));
+    // The pages after the home page are written with errors passed over: one that fails leaves
+    // the others.
+    const auto quietly = [this](void (LeagueWebsiteForm::*writer)(const std::string&), const std::string& f) {
+      try {
+        (this->*writer)(f);
+      } catch (const std::exception&) {
+      }
+    };
+    quietly(&LeagueWebsiteForm::RecordshtmL, folder);
+    if (LeadersCheck.Checked && LeadersCheck.Enabled) quietly(&LeagueWebsiteForm::LeadershtmL, folder);
+    if (TeamCompareCheck.Checked && TeamCompareCheck.Enabled) quietly(&LeagueWebsiteForm::TeamCompareHTML, folder);
+    if (teamPages) quietly(&LeagueWebsiteForm::TeamhtmL, folder);
+    if (GameList.ListIndex > 0) quietly(&LeagueWebsiteForm::BoxScoresHtmL, folder);
+    ReturnToProgramFolder(w_);
+  }
   // Where the pages are: with no program on the desktop to open them the person finds the
   // folder himself.
   w_.services.Prompt->Tell("Website finished!\r\n\r\nIts pages are in " + folder + " (the home page: Index.htm).",

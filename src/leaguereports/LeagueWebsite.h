@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -88,7 +89,7 @@ class LeagueWebsiteForm {
   Control Command2;
   bool Visible = false;
   bool Loaded = false;
-  bool Busy = false;
+  MousePointer Busy;  // the hourglass while the window works
   // The pages the last build wrote, by file name.
   std::vector<std::string> PagesWritten;
 

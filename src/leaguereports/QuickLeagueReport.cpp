@@ -72,7 +72,7 @@ void QuickLeagueReportForm::Form_Activate() {
 void QuickLeagueReportForm::CancelCommand_Click() { Visible = false; }
 
 void QuickLeagueReportForm::ViewReportCommand_Click() {
-  Busy = true;
+  const HourglassHeld hourglass(Busy);
   ReplaceFile(ReportFilePath(w_), std::string_view());
   if (StandingsCheck.Checked) QuickStandings();
   if (RecentScoresCheck.Checked) QuickPreviousDayScores();

@@ -10,6 +10,7 @@
 
 #include "leaguereports/PlayedGames.h"
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -59,7 +60,7 @@ class QuickLeagueReportForm {
   bool Visible = false;
   bool Loaded = false;
   bool Unloaded = false;  // never: the window is only hidden
-  bool Busy = false;      // the hourglass while the report is built
+  MousePointer Busy;  // the hourglass while the report is built
 
  private:
   World& w_;

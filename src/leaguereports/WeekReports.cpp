@@ -228,7 +228,7 @@ void WeekReportsForm::List1_DblClick(int index) {
   if (index < 0 || index >= static_cast<int>(List1.Items.size())) return;
   List1.ListIndex = index;
   const std::string& item = List1.Items[static_cast<std::size_t>(index)];
-  Busy = true;
+  const HourglassHeld hourglass(Busy);
   const std::string text = WeekReportText(w_, static_cast<int>(Val(item)), item, Minimums());
   w_.report.WorkFilePath = ReportFilePath(w_);
   ReplaceFile(w_.report.WorkFilePath, text);

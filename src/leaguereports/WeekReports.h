@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -58,7 +59,7 @@ class WeekReportsForm {
   bool Visible = false;
   bool Loaded = false;
   bool Unloaded = false;  // never: the window is only hidden
-  bool Busy = false;
+  MousePointer Busy;  // the hourglass while the window works
 
  private:
   World& w_;

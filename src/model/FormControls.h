@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+
 namespace tf {
 
 constexpr long Rgb(int red, int green, int blue) { return red + green * 256L + blue * 65536L; }

@@ -44,15 +44,25 @@ class MousePointer {
   bool hourglass_ = false;
 };
 
+// The hourglass from here to the end of the holder's scope, the normal pointer after it, also
+// when the work ends by an error. The work may give the normal pointer back before a box and
+// take the hourglass again after it.
+class HourglassHeld {
+ public:
+  explicit HourglassHeld(MousePointer& pointer) : pointer_(pointer) { pointer_ = true; }
+  ~HourglassHeld() { pointer_ = false; }
+  HourglassHeld(const HourglassHeld&) = delete;
+  HourglassHeld& operator=(const HourglassHeld&) = delete;
+
+ private:
+  MousePointer& pointer_;
+};
+
 // Shows the hourglass while `work` runs and gives the normal pointer back after it, also when
 // the work ends by an error.
 template <class Work>
 void WithHourglass(MousePointer& pointer, Work&& work) {
-  struct Restore {
-    MousePointer& Pointer;
-    ~Restore() { Pointer = false; }
-  } restore{pointer};
-  pointer = true;
+  const HourglassHeld held(pointer);
   std::forward<Work>(work)();
 }
 

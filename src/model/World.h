@@ -25,6 +25,7 @@
 #include "model/Services.h"
 #include "model/SetupRecord.h"
 #include "model/TeamRecords.h"
+#include "model/MousePointer.h"
 #include "model/Windows.h"
 #include "support/Bounded.h"
 #include "support/CsvExportGrid.h"
@@ -125,7 +126,7 @@ struct Program {
   std::string SoundsFolder;
   std::string UniformsFolder;
   std::string PlayDiagramsFolder;
-  bool MainWindowHourglass = false;  // the main window's pointer while packages install
+  MousePointer MainWindowHourglass;  // the main window's pointer while it or a report works
 
   // Preferences (the setup record) and the sound table.
   SetupRecord BBsetup{};

@@ -419,7 +419,7 @@ void PlayerCardForm::DisplayHistory() {
   s.StatLineMode = mode;
   // 6.
   if (SettingLists == 1) return;
-  Hourglass = true;
+  const HourglassHeld hourglass(Hourglass);
   RunningSums sums;
   const int slot = s.PlayerIndex;
   const Side& side = world.sides[s.LoopSide];
@@ -544,8 +544,7 @@ void PlayerCardForm::DisplayHistory() {
   // 14. The totals.
   for (int g = 0; g <= 10; ++g)
     if (g != 9) WriteTotals(HistoryGrid[static_cast<std::size_t>(g)], g, mode, sums, rowHeight);
-  // 15.
-  Hourglass = false;
+  // 15. The normal pointer again (the holder's end).
 }
 
 }  // namespace tf

@@ -258,8 +258,11 @@ void PlayerCardForm::ResizePlayerForm2016() {
     g.Height *= HF;
     g.FontSize = STATgrid[1].FontSize;
   }
+  // The page strips grow with the window, their tabs with its height; their captions keep the
+  // design's font.
   for (CardTabs* tabs : {&STATtab, &SSTab1}) {
-    scaleSize(*tabs);
+    tabs->Width *= WF;
+    tabs->Height *= HF;
     tabs->TabHeight *= HF;
     scalePlace(*tabs);
   }

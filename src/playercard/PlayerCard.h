@@ -25,6 +25,7 @@
 
 #include "model/FormControls.h"
 #include "model/GridControl.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -159,7 +160,7 @@ class PlayerCardForm {
   double Width = kCardDesignWidth;
   double Height = kCardDesignHeight;
   std::string BackgroundPicture;
-  bool Hourglass = false;
+  MousePointer Hourglass;
 
   // Window-level values.
   int CardSlot = 0;

@@ -55,6 +55,7 @@ void PlayerSearchForm::Form_Load() {
 
 void PlayerSearchForm::SEARCHCommand_Click() {
   World& w = w_;
+  const HourglassHeld hourglass(Hourglass);
   List1.Items.clear();
   List1.ListIndex = -1;
   FoundTeamNumbers.clear();

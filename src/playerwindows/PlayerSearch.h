@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -36,6 +37,7 @@ class PlayerSearchForm {
   std::string Caption = kPlayerSearchCaption;
   bool Visible = true;
   bool Unloaded = false;  // closed by the title bar: the next opening starts afresh
+  MousePointer Hourglass;  // while the league is searched
   double Width = kDesignWidth;
   double Height = kDesignHeight;
   long BackColor = Rgb(0, 64, 0);

@@ -68,9 +68,10 @@ ReportRecipients ReportRecipientsOf(const AddressBookRecord& book) {
   return r;
 }
 
-void MailStatReport(World& w) {
-  const auto failed = [&w] {
+void MailStatReport(World& w, MousePointer& viewerPointer) {
+  const auto failed = [&w, &viewerPointer] {
     ReturnToProgramFolder(w);
+    viewerPointer = false;
     w.services.Prompt->Tell(kMailFailedText, kMailFailedText);
   };
   try {
@@ -89,6 +90,7 @@ void MailStatReport(World& w) {
       for (const std::string& member : recipients.Refused) text += "\r" + member;
       w.services.Prompt->Tell(text, "Email League Members", MsgIcon::Exclamation);
     }
+    const HourglassHeld hourglass(viewerPointer);
     MailOut* mail = w.services.Mail;
     if (recipients.Addresses.empty() || mail == nullptr || !mail->Available()) return failed();
     MailOut::Message message;

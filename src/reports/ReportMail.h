@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -37,7 +38,8 @@ ReportRecipients ReportRecipientsOf(const AddressBookRecord& book);
 
 // "Email League Members": the report file's lines, each after a line break, then 12 blanks,
 // to every recipient. Refused members are named first; any failure says "Unable to send
-// report!". The program folder is the current folder afterwards.
-void MailStatReport(World& w);
+// report!". The viewer's pointer is the hourglass while the mail program works, and normal
+// again before any message. The program folder is the current folder afterwards.
+void MailStatReport(World& w, MousePointer& viewerPointer);
 
 }  // namespace tf

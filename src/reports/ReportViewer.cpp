@@ -305,7 +305,7 @@ void StatReportForm::ShowLinked(ReportViewerLinks::Window window) {
 }
 
 void StatReportForm::EMAILLEAGUEMEMBERS_Click() {
-  if (MailAvailable()) MailStatReport(w_);
+  if (MailAvailable()) MailStatReport(w_, Hourglass);
 }
 
 bool StatReportForm::MailAvailable() const { return w_.services.Mail != nullptr && w_.services.Mail->Available(); }

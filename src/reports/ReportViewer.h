@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/MousePointer.h"
 #include "reports/BoxViewer.h"
 #include "model/World.h"
 #include "support/Bounded.h"
@@ -182,6 +183,7 @@ class StatReportForm {
   long Width = 0;
   long Height = 0;
   bool BoxInfoEnabled = false;
+  MousePointer Hourglass;  // while the report is mailed
 
   // The scroll bar (its minimum is 1) and the wheel list.
   long ScrollMax = 1;

@@ -315,16 +315,23 @@ void DraftPlayersCommand(RosterForm& f) {
     w.services.Prompt->Tell("This team is full or all 100 roster slots have been used during the season!", "100 players!");
     return;
   }
+  // The wait pointer from here to every end of the command; each box and the draft window
+  // show under the normal pointer.
+  const HourglassHeld hourglass(f.Hourglass);
   // The game check comes before the draft-team question, so that a refused draft never
   // changes the team's kind.
   if (w.game.CallingContext == "GAME" || w.game.CallingContext == "GAMELINEUP") {
+    f.Hourglass = false;
     w.services.Prompt->Tell("You can't draft during a game!", kInvalidChoice);
     return;
   }
-  if (s.SideTeamHeader.TeamKind.Get() != "D" &&
-      AskYesNo(w, "WARNING! This is not a 'Draft' team! Would you like to make it a draft team?", "Not a draft team!",
-               MsgIcon::Critical))
-    s.SideTeamHeader.TeamKind = "D";
+  if (s.SideTeamHeader.TeamKind.Get() != "D") {
+    f.Hourglass = false;
+    if (AskYesNo(w, "WARNING! This is not a 'Draft' team! Would you like to make it a draft team?", "Not a draft team!",
+                 MsgIcon::Critical))
+      s.SideTeamHeader.TeamKind = "D";
+    f.Hourglass = true;
+  }
   const int team = w.scratch.TeamNumber;
   w.windows.DraftPickTeam = team;
   LoadDraftLog(w);
@@ -332,11 +339,14 @@ void DraftPlayersCommand(RosterForm& f) {
   SaveTeam(w);
   w.windows.SelectedPlayer = 0;
   w.windows.DraftFormReady = 0;
+  f.Hourglass = false;
   w.services.Windows.Open(w, FormId::FBdraft);
+  f.Hourglass = true;
   w.scratch.LoopSide = 1;
   w.scratch.TeamNumber = w.report.SavedTeamNo;
   w.sides[1].SideTeamNumber = w.scratch.TeamNumber;
   ReloadShownTeam(w);
+  f.Hourglass = false;
   Refresh(f);
 }
 

@@ -156,6 +156,12 @@ void RosterForm::Form_Activate() {
   EnableLinkMenus();
   EnableCoachWindowMenus();
   EnableCoachExchangeMenus();
+  // The depth charts are changed outside internet play only; the strips come back with the
+  // next activation outside it.
+  const bool internet = world.net.InternetClientConnected == "Y" || world.net.InternetHosting == "Y";
+  for (Control* c : {static_cast<Control*>(&SkillDepthGrid), static_cast<Control*>(&SkillDepthTab),
+                     static_cast<Control*>(&LineDepthTab), static_cast<Control*>(&DefenseDepthTab), &Command1, &Command2})
+    c->Enabled = !internet;
 
   world.windows.SelectedPlayer = 0;
   world.scratch.PlayerIndex = 0;
@@ -205,6 +211,7 @@ void RosterForm::TeamList_Click(int index) {
   World& world = w;
   if (world.game.GameInProgress == "Y") return;
   if (index < 0 || index >= static_cast<int>(TeamListNumbers.size())) return;
+  const HourglassHeld hourglass(Hourglass);
   SaveTeam(world);
   world.scratch.TeamNumber = TeamListNumbers[static_cast<std::size_t>(index)];
   world.scratch.LoopSide = 1;

@@ -19,6 +19,7 @@
 
 #include "model/FormControls.h"
 #include "model/RosterPage.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "support/Table.h"
 
@@ -151,6 +152,7 @@ class RosterForm {
   // ---- state ----
   World& w;
   bool Visible = false;
+  MousePointer Hourglass;  // while a team is changed or a draft is made ready
   // Set when the title bar unloaded the window; the program makes it afresh next time.
   bool Unloaded = false;
   bool Loaded = false;

@@ -163,8 +163,7 @@ void RosterForm::ResizeRoster2012() {
   ROSTERTAB.Top *= s;
   ROSTERTAB.Width *= s;
   ROSTERTAB.Height = 9615 * s;
-  ROSTERTAB.TabHeight *= s;
-  ROSTERTAB.FontSize *= s;
+  ROSTERTAB.TabHeight *= s;  // its captions keep the design's font
 
   Control& frame = RosterDisplayOptionsFrame;
   frame.Width = ROSTERTAB.Width - 100;

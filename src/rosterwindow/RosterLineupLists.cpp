@@ -421,7 +421,11 @@ void RosterForm::PlaceLineupControls(double s) {
   Put(DefenseDepthGrid, left, 6030, 3500, 2200, 8, s);
   Put(Command1, left, 8280, 1700, 340, 8, s);
   Put(Command2, left + 1800, 8280, 1700, 340, 8, s);
-  for (TabStrip* tabs : {&SkillDepthTab, &LineDepthTab, &DefenseDepthTab}) tabs->TabHeight = 270 * s;
+  // The depth strips grow with the window; their captions keep the design's font.
+  for (TabStrip* tabs : {&SkillDepthTab, &LineDepthTab, &DefenseDepthTab}) {
+    tabs->TabHeight = 270 * s;
+    tabs->FontSize = 8;
+  }
 }
 
 }  // namespace tf

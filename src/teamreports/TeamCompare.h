@@ -17,6 +17,7 @@
 #include "game/gamescreen/panels/DefensePanel.h"
 #include "model/FormControls.h"
 #include "model/GridControl.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 
 namespace tf {
@@ -96,6 +97,7 @@ class TeamCompareForm {
   ListControl List2;     // hidden: the ranked lines
   Control Label4;        // hidden: the statistic chosen
   bool Visible = false;
+  MousePointer BusyPointer;  // while the charts are written
   // Set while the web site's builder drives the window.
   bool WebSiteBuilding = false;
 

@@ -265,6 +265,7 @@ void TeamCompareForm::DisplaySpecialTeams() {
 void TeamCompareForm::BuildCompareCharts() {
   World& w = w_;
   ReadTeams(true);
+  const HourglassHeld hourglass(BusyPointer);
   const long list1 = static_cast<long>(List1.Items.size());
   ChartMainRows = static_cast<int>(std::min({static_cast<long>(Val(MAINTEXT.Text)), 192L, list1}));
   if (WebSiteBuilding) ChartMainRows = ListedTeamCount;

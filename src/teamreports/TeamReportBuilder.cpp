@@ -150,27 +150,29 @@ void TeamReportsForm::Command4_Click() {
     w.services.Prompt->Tell(kNoTeam, kNoTeam);
     return;
   }
-  BusyPointer = true;
-  w.report.ReportLines.clear();
-  ReportWriter out;
-  if (ViewOneOption.Checked) {
-    BuildReport(out);
-  } else {
-    SaveTeamchoiceTeamReports = w.scratch.TeamNumber;
-    for (std::size_t k = 1; k < TeamListTeams.size(); ++k) {
-      w.scratch.TeamNumber = TeamListTeams[k];
-      LoadGameScores();
-      if (Trim(w.league.CityNames[w.scratch.TeamNumber]).empty()) continue;
-      w.scratch.LoopSide = 1;
-      w.sides[1].SideTeamNumber = w.scratch.TeamNumber;
-      LoadTeam(w);
+  {
+    // Built under the hourglass; the report shows under the normal pointer.
+    const HourglassHeld hourglass(BusyPointer);
+    w.report.ReportLines.clear();
+    ReportWriter out;
+    if (ViewOneOption.Checked) {
       BuildReport(out);
+    } else {
+      SaveTeamchoiceTeamReports = w.scratch.TeamNumber;
+      for (std::size_t k = 1; k < TeamListTeams.size(); ++k) {
+        w.scratch.TeamNumber = TeamListTeams[k];
+        LoadGameScores();
+        if (Trim(w.league.CityNames[w.scratch.TeamNumber]).empty()) continue;
+        w.scratch.LoopSide = 1;
+        w.sides[1].SideTeamNumber = w.scratch.TeamNumber;
+        LoadTeam(w);
+        BuildReport(out);
+      }
+      w.scratch.TeamNumber = SaveTeamchoiceTeamReports;
     }
-    w.scratch.TeamNumber = SaveTeamchoiceTeamReports;
+    out.SaveTo(WorkFile());
   }
-  out.SaveTo(WorkFile());
   w.services.Reports->StatReportXXX(w);
-  BusyPointer = false;
   Form_Activate();
 }
 

@@ -14,6 +14,7 @@
 
 #include "model/FormControls.h"
 #include "model/GridControl.h"
+#include "model/MousePointer.h"
 #include "model/World.h"
 #include "support/ReportWriter.h"
 
@@ -97,7 +98,7 @@ class TeamReportsForm {
   Control PlayoffModuleLabel;
   bool Visible = false;
   bool Unloaded = false;
-  bool BusyPointer = false;
+  MousePointer BusyPointer;
 
   // ---- Window state ----
   std::vector<int> TeamListTeams;  // team number by list position (element 0 unused)

@@ -137,10 +137,13 @@ void TeamReportsForm::Form_Load() {
   }
   TeamImage[0].Left = Label1.Left + 40;
   TeamImage[1].Left = Label1.Left + Label1.Width - TeamImage[1].Width - 40;
+  // The page strip: its size, tabs and place grow with the window, its captions keep their
+  // font. The report grid: its height and place, and its font once by the height factor.
+  const double stripFont = STATtab.FontSize;
   ScaleControls(scale, {&STATtab, &TextGrid});
+  STATtab.FontSize = stripFont;
   TabHeight *= hf;
   TextGrid.Width = STATtab.Width - 200;
-  TextGrid.FontSize *= hf;
   TeamList.FontSize *= wf;
   TeamList.Width *= wf;
   TeamList.Height *= hf;

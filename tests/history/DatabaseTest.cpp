@@ -12,6 +12,7 @@
 #include "data/Rules.h"
 #include "data/Setup.h"
 #include "fixtures/LeagueFixture.h"
+#include "fixtures/PointerLog.h"
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
@@ -192,6 +193,18 @@ TEST(DatabaseTable, TeamPlayersSlotBySlotThenFreeAgents) {
   w.Tables.Players.pop_back();
   LoadDataForDatabaseReports(*w, w.Tables);
   EXPECT_EQ(w.Tables.LeaguePlayerCount(), kTeams * kPlayers + 1);
+}
+
+// The main window shows the hourglass while the table is read, and also when it is already
+// loaded.
+TEST(DatabaseTable, ReadUnderTheMainWindowsHourglass) {
+  DatabaseWorld w;
+  for (const char* load : {"first", "again"}) {
+    SCOPED_TRACE(load);
+    test::PointerLog log(*w, {{"main", &w->program.MainWindowHourglass}});
+    LoadDataForDatabaseReports(*w, w.Tables);
+    EXPECT_EQ(log.Events, std::vector<std::string>({"main hourglass", "main normal"}));
+  }
 }
 
 // With no line remembered (a new setup record), the "Statistics" box names the line the rows

@@ -10,6 +10,7 @@
 
 #include "data/DataFolders.h"
 #include "fixtures/Golden.h"
+#include "fixtures/PointerLog.h"
 #include "leaders/LeaderBoards.h"
 #include "leaders/LeadersLeague.h"
 #include "support/Numbers.h"
@@ -284,6 +285,43 @@ TEST(LeaderBoardTabsTest, TheCustomReport) {
   f.Command5_Click();
   f.VIEWCommand_Click();
   EXPECT_EQ(b.League.Prompter.Shown().back().Text, "Please select at least one stat category!");
+}
+
+// The boards load under the hourglass on the window and on the main window; the custom report
+// is built under the "Building report.." frame, painted before the work, and the window's
+// hourglass, and the report shows under the normal pointer; nothing ticked is told at once.
+TEST(LeaderBoardTabsTest, ThePointerAndTheBuildingFrame) {
+  FullBoards b;
+  LeaderBoardsForm& f = b.Form;
+  World& w = *b.League;
+  {
+    test::PointerLog log(w, {{"window", &f.BusyPointer}, {"main", &w.program.MainWindowHourglass}});
+    f.LoadLeaderBoards();
+    EXPECT_EQ(log.Events, std::vector<std::string>({"window hourglass", "main hourglass", "main normal", "window normal"}));
+  }
+  struct Case {
+    const char* What;
+    bool Ticked;
+    std::vector<std::string> Events;
+  };
+  const Case cases[] = {
+      {"a tab ticked", true, {"paint: Building report..", "window hourglass", "window normal", "report DATABASE"}},
+      {"nothing ticked", false, {"box Please select at least one stat category!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    f.CustomReportList.Selected.assign(f.CustomReportList.Items.size(), false);
+    f.CustomReportList.Selected[2] = c.Ticked;
+    test::PointerLog log(w, {{"window", &f.BusyPointer}});
+    f.PaintNow = [&] {
+      log.Note(f.PleaseWaitFrame.Visible && !f.LeaderFrame.Visible ? "paint: " + f.BuildingReportLabel.Caption : "paint");
+    };
+    f.VIEWCommand_Click();
+    f.PaintNow = nullptr;
+    EXPECT_EQ(log.Events, c.Events);
+    EXPECT_FALSE(f.PleaseWaitFrame.Visible);
+    EXPECT_TRUE(f.LeaderFrame.Visible);
+  }
 }
 
 }  // namespace

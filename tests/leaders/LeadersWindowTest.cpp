@@ -6,6 +6,7 @@
 
 #include "data/Setup.h"
 #include "fixtures/Golden.h"
+#include "fixtures/PointerLog.h"
 #include "leaders/LeadersLeague.h"
 #include "leaders/LeadersWindow.h"
 #include "support/Numbers.h"
@@ -233,6 +234,35 @@ TEST(LeadersWindowTest, TheReport) {
   real.Form->ViewPrimaryList_Click();
   real.Form->VIEWCommand_Click();
   EXPECT_EQ(TextLines(real.ReportFile()).size(), 8U);
+}
+
+// A tab shows under the hourglass; the pool is rebuilt under the hourglass on this window and
+// on the main window; the report is built under the hourglass and shown under the normal
+// pointer.
+TEST(LeadersWindowTest, ThePointerWhileTheWindowWorks) {
+  struct Case {
+    const char* What;
+    void (*Act)(LeadersForm&);
+    std::vector<std::string> Events;
+  };
+  const Case cases[] = {
+      {"a tab", [](LeadersForm& f) { f.SSTab1_Click(3); }, {"window hourglass", "window normal"}},
+      {"the line list: the pool rebuilt",
+       [](LeadersForm& f) {
+         f.LeaderZlist.ListIndex = 0;
+         f.LeaderZlist_Click();
+       },
+       {"window hourglass", "main hourglass", "main normal", "window normal"}},
+      {"the report", [](LeadersForm& f) { f.VIEWCommand_Click(); },
+       {"window hourglass", "window normal", "report LEADERS"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    LeadersWorld t;
+    test::PointerLog log(*t.L, {{"window", &t.Form->Hourglass}, {"main", &t.L->program.MainWindowHourglass}});
+    c.Act(*t.Form);
+    EXPECT_EQ(log.Events, c.Events);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "data/PasserRating.h"
 #include "fixtures/Golden.h"
+#include "fixtures/PointerLog.h"
 #include "leaguereports/BoxSearch.h"
 #include "leaguereports/ReportLeague.h"
 #include "reports/ReportFile.h"
@@ -143,6 +144,43 @@ TEST(BoxSearch, ViewPrintAndTheRowsBoxScore) {
   EXPECT_TRUE(box.front().starts_with("10-04-2022  ")) << box.front();
   EXPECT_EQ(s.w.completion.BoxInfo.BoxLayoutMarker, 99);
   EXPECT_EQ(s.form.Grid.Rows() > 1, true) << "the results stay";
+}
+
+// The tables load and the search runs under the window's hourglass; each question and the
+// closing count are asked under the normal pointer, and a Yes goes on under the hourglass.
+TEST(BoxSearch, ThePointerAroundTheSearchAndItsQuestions) {
+  {
+    SearchWorld s;
+    test::PointerLog log(s.w, {{"window", &s.form.Busy}});
+    s.form.Form_Activate();
+    EXPECT_EQ(log.Events, std::vector<std::string>({"window hourglass", "window normal"})) << "the tables load";
+  }
+  struct Case {
+    const char* What;
+    std::vector<std::pair<int, const char*>> Minimums;
+    std::vector<int> Answers;
+    std::vector<std::string> Events;
+  };
+  const Case cases[] = {
+      {"a minimum of the view", {{2, "120"}}, {}, {"window hourglass", "window normal", "box Search Complete"}},
+      {"no minimum, both questions answered Yes", {}, {MsgYes, MsgYes},
+       {"window hourglass", "window normal", "box Possible Lengthy Search", "window hourglass", "window normal",
+        "box View RUSHING For This Search?", "window hourglass", "window normal", "box Search Complete"}},
+      {"no minimum, No to the first", {}, {MsgNo}, {"window hourglass", "window normal", "box Possible Lengthy Search"}},
+      {"no minimum, No to the second", {}, {MsgYes, MsgNo},
+       {"window hourglass", "window normal", "box Possible Lengthy Search", "window hourglass", "window normal",
+        "box View RUSHING For This Search?"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    SearchWorld s;
+    s.View("Rushing");
+    for (const auto& [box, text] : c.Minimums) s.form.BoxSearch[box].Caption = text;
+    for (const int answer : c.Answers) s.w.services.HeadlessPrompter.Expect(answer);
+    test::PointerLog log(s.w, {{"window", &s.form.Busy}});
+    s.form.SearchCommand_Click();
+    EXPECT_EQ(log.Events, c.Events);
+  }
 }
 
 TEST(BoxSearch, NoBoxScores) {

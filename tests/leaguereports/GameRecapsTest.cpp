@@ -7,6 +7,7 @@
 
 #include "data/Rules.h"
 #include "fixtures/Golden.h"
+#include "fixtures/PointerLog.h"
 #include "leaguereports/GameRecaps.h"
 #include "leaguereports/ReportLeague.h"
 #include "support/RecordIO.h"
@@ -139,6 +140,43 @@ TEST(GameRecaps, ChecksBeforeWriting) {
   r.w.services.HeadlessPrompter.Expect(MsgYes);
   r.form.CreateRecapReportCommand_Click();
   EXPECT_NE(FileText(r.w.program.LeagueFolder + "abc.txt"), "kept");
+}
+
+// The recap is written under the window's hourglass; each box is asked under the normal
+// pointer, and a Yes to the overwrite goes on under the hourglass again; the desktop opens the
+// file before the pointer comes back, and a recap the desktop cannot open shows in the viewer
+// under the normal pointer.
+TEST(GameRecaps, ThePointerAroundTheRecapAndItsBoxes) {
+  struct Case {
+    const char* What;
+    const char* Name;
+    bool Existing;
+    std::vector<int> Answers;
+    long Desktop;  // the desktop's answer
+    std::vector<std::string> Events;
+  };
+  const Case cases[] = {
+      {"a new file", "fresh", false, {}, 42, {"window hourglass", "desktop", "window normal"}},
+      {"an existing file, Yes", "kept", true, {MsgYes}, 42,
+       {"window hourglass", "window normal", "box Overwrite existing file?", "window hourglass", "desktop", "window normal"}},
+      {"an existing file, No", "kept", true, {MsgNo}, 42,
+       {"window hourglass", "window normal", "box Overwrite existing file?"}},
+      {"a name with a folder", "a/b", false, {}, 42, {"window hourglass", "window normal", "box Invalid File Name!"}},
+      {"no program on the desktop", "fresh", false, {}, 2,
+       {"window hourglass", "desktop", "window normal", "viewer "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    RecapWorld r;
+    r.Select({0});
+    r.form.RecapText.Caption = c.Name;
+    if (c.Existing) ReplaceFile(r.Path(), std::string("kept"));
+    for (const int answer : c.Answers) r.w.services.HeadlessPrompter.Expect(answer);
+    r.shell.Result = c.Desktop;
+    test::PointerLog log(r.w, {{"window", &r.form.Busy}});
+    r.form.CreateRecapReportCommand_Click();
+    EXPECT_EQ(log.Events, c.Events);
+  }
 }
 
 TEST(GameRecaps, SelectAllAndClearBeepOnAnEmptyList) {

@@ -11,6 +11,7 @@
 #include "data/Setup.h"
 #include "data/TeamFiles.h"
 #include "fixtures/Golden.h"
+#include "fixtures/PointerLog.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
 #include "leaders/LeadersWindow.h"
@@ -168,6 +169,16 @@ TEST(LeagueWebsite, EveryPageEscapedAndLinked) {
     if (link.starts_with("box")) boxes.push_back(link);
   EXPECT_EQ(boxes, std::vector<std::string>({"box23.htm", "box21.htm", "box19.htm", "box17.htm", "box15.htm", "box13.htm",
                                              "box11.htm", "box9.htm", "box7.htm", "box5.htm"}));
+}
+
+// The pages are written under the window's hourglass; "Website finished!" is told under the
+// normal pointer.
+TEST(LeagueWebsite, TheMessageComesUnderTheNormalPointer) {
+  SiteWorld s;
+  s.w.services.HeadlessPrompter.AutoOk = true;
+  test::PointerLog log(s.w, {{"window", &s.form.Busy}});
+  s.form.Command1_Click();
+  EXPECT_EQ(log.Events, std::vector<std::string>({"window hourglass", "window normal", "box Website finished!"}));
 }
 
 TEST(LeagueWebsite, GameRecordsShown) {

@@ -6,6 +6,7 @@
 #include "data/Schedule.h"
 #include "data/TeamFiles.h"
 #include "fixtures/Golden.h"
+#include "fixtures/PointerLog.h"
 #include "leaguereports/QuickLeagueReport.h"
 #include "leaguereports/ReportLeague.h"
 #include "mainwindow/DashboardTables.h"
@@ -47,6 +48,14 @@ TEST(QuickLeagueReport, AllPartsOverTheKnownSeason) {
   EXPECT_EQ(q.w.scratch.StatLineMode, 2);
   EXPECT_EQ(dynamic_cast<CountingReportDisplay&>(*q.w.services.Reports).Shown, 1);
   EXPECT_TRUE(q.form.Visible) << "the window stays open under the viewer";
+}
+
+// Built under the window's hourglass; the report shows under the normal pointer.
+TEST(QuickLeagueReport, TheReportShowsUnderTheNormalPointer) {
+  QuickWorld q;
+  test::PointerLog log(q.w, {{"window", &q.form.Busy}});
+  q.form.ViewReportCommand_Click();
+  EXPECT_EQ(log.Events, std::vector<std::string>({"window hourglass", "window normal", "report QUICKLEAGUE"}));
 }
 
 TEST(QuickLeagueReport, RecentScoresAndUpcomingGames) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/Golden.h"
+#include "fixtures/PointerLog.h"
 #include "leaguereports/ReportLeague.h"
 #include "leaguereports/WeekReports.h"
 #include "reports/ReportFile.h"
@@ -36,6 +37,15 @@ TEST(WeekReports, WeeksAndTheirReports) {
   k.form.List1_DblClick(1);
   test::ExpectGolden("leaguereports/Week2.txt", ReportText(k.w));
   EXPECT_EQ(dynamic_cast<CountingReportDisplay&>(*k.w.services.Reports).Shown, 2);
+}
+
+// The week's report is built under the window's hourglass, and the report shows under the
+// normal pointer: the hourglass does not stand over the report while it is read.
+TEST(WeekReports, TheReportShowsUnderTheNormalPointer) {
+  WeekWorld k;
+  test::PointerLog log(k.w, {{"window", &k.form.Busy}});
+  k.form.List1_DblClick(0);
+  EXPECT_EQ(log.Events, std::vector<std::string>({"window hourglass", "window normal", "report WEEK"}));
 }
 
 TEST(WeekReports, MinimumBoxes) {

@@ -68,6 +68,51 @@ TEST(CardLayout, StatisticsGridsFontAndTheCoachFramesAtTheirPlaces) {
   }
 }
 
+// What each rule scales, at a window 1.2 times its design size: a factor of 1 is a dimension
+// the rule keeps. The page strips grow and their tabs with the height, but their captions keep
+// the design's font (9 points on the pages' strip); the history strip keeps its tabs too; the
+// depth labels keep their places for the coach page, the combo boxes their height.
+TEST(CardLayout, EachControlScalesWhatItsRuleScales) {
+  constexpr double k = 1.2;
+  struct Case {
+    const char* Name;
+    const Control& (*Of)(const PlayerCardForm&);
+    double Width, Height, Font, Left, Top;
+  };
+  const Case cases[] = {
+      {"STATtab", [](const PlayerCardForm& f) -> const Control& { return f.STATtab; }, k, k, 1, k, k},
+      {"SSTab1", [](const PlayerCardForm& f) -> const Control& { return f.SSTab1; }, k, k, 1, k, k},
+      {"HistoryTab", [](const PlayerCardForm& f) -> const Control& { return f.HistoryTab; }, k, k, 1, k, k},
+      {"InjuryHistoryGrid", [](const PlayerCardForm& f) -> const Control& { return f.InjuryHistoryGrid; }, k, k, k, k, k},
+      {"CITYLabel", [](const PlayerCardForm& f) -> const Control& { return f.CITYLabel; }, k, k, k, k, k},
+      {"DepthOffLabel(1)", [](const PlayerCardForm& f) -> const Control& { return f.DepthOffLabel[1]; }, k, k, k, 1, 1},
+      {"QBspyList", [](const PlayerCardForm& f) -> const Control& { return f.QBspyList; }, k, 1, k, k, k},
+  };
+  CardWorld world;
+  World& w = *world;
+  const double screenWidth = 1920 * 15.0;
+  w.program.ScreenAspectRatio = screenWidth * 0.95 * kDesignRatio / (17625 * k);
+  const PlayerCardForm design(w);
+  PlayerCardForm card(w);
+  card.ResizePlayerForm2016();
+  ASSERT_NEAR(w.program.FormHeightFactor, k, 1e-9);
+  ASSERT_NEAR(w.program.FormWidthFactor, k, 1e-9);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Control& before = c.Of(design);
+    const Control& after = c.Of(card);
+    EXPECT_NEAR(after.Width, before.Width * c.Width, 1e-6);
+    EXPECT_NEAR(after.Height, before.Height * c.Height, 1e-6);
+    EXPECT_NEAR(after.FontSize, before.FontSize * c.Font, 1e-6);
+    EXPECT_NEAR(after.Left, before.Left * c.Left, 1e-6);
+    EXPECT_NEAR(after.Top, before.Top * c.Top, 1e-6);
+  }
+  EXPECT_EQ(card.STATtab.FontSize, 9);
+  EXPECT_NEAR(card.STATtab.TabHeight, 300 * k, 1e-6);
+  EXPECT_NEAR(card.SSTab1.TabHeight, 300 * k, 1e-6);
+  EXPECT_EQ(card.HistoryTab.TabHeight, 300);
+}
+
 // On the design's screen and on a wide one the ratings page's position frame clears the usage
 // grid, whose font grows with the window while the frame keeps its design size.
 TEST(CardLayout, ThePositionFrameClearsTheUsageGrid) {

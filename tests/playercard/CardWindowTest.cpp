@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/PointerLog.h"
 #include "playercard/CardWorld.h"
 #include "playercard/RatingsWindows.h"
 
@@ -233,9 +234,14 @@ TEST(CardHeaderClicks, WebSearchOpensTheSettingsSearchPageWithTheEscapedSeasonAn
   EXPECT_TRUE(world.Prompter.Shown().empty());
   EXPECT_FALSE(world.Card->Hourglass);
 
-  // The shell fails, or the setting is no web page (nothing is handed to the shell): the message.
+  // The shell fails, or the setting is no web page (nothing is handed to the shell): the message,
+  // under the normal pointer.
   shell.Result = 2;
-  world.Card->InternetCommand_Click();
+  {
+    test::PointerLog log(w, {{"card", &world.Card->Hourglass}});
+    world.Card->InternetCommand_Click();
+    EXPECT_EQ(log.Events, std::vector<std::string>({"card hourglass", "card normal", "box " + std::string(kWebSearchFailure)}));
+  }
   w.program.Installation.PlayerSearchPage = "file:///bin/sh?q=";
   world.Card->InternetCommand_Click();
   EXPECT_EQ(shell.Opened.size(), 2U);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Encyclopedia.h"
+#include "fixtures/PointerLog.h"
 #include "playercard/CardWorld.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -143,6 +144,15 @@ TEST_F(History, EarlierSeasonsOfHisNameByTheListsChoices) {
   world.Card->HistoryTab_Click(7);
   EXPECT_TRUE(world.Card->HistoryGrid[11].Visible);
   EXPECT_FALSE(world.Card->HistoryGrid[0].Visible);
+}
+
+// The history is read under the card's hourglass.
+TEST_F(History, TheHistoryIsReadUnderTheHourglass) {
+  WriteEncyclopedia(*world, kEncyclopedia, {{.Year = 2019, .Age = 24, .Attempts = 200, .Yards = 900}});
+  world.ShowPage(kRB, kPageHistory);
+  test::PointerLog log(*world, {{"card", &world.Card->Hourglass}});
+  world.Card->HistoryTab_Click(7);
+  EXPECT_EQ(log.Events, std::vector<std::string>({"card hourglass", "card normal"}));
 }
 
 TEST_F(History, ReplayHistoryTakesTheReplayedSeasons) {

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "fixtures/PointerLog.h"
 #include "playerwindows/PlayerWindowsWorld.h"
 
 namespace tf {
@@ -94,6 +95,13 @@ TEST_F(PlayerSearchTest, EmptyFiltersListEveryPlayerOfEveryTeamInSlotOrder) {
     for (int slot = 1; slot <= PlayerLeague::kPlayers; ++slot) every.emplace_back(team, slot);
   EXPECT_EQ(Found(), every);
   EXPECT_EQ(form.FOUNDLabel.Caption, "48 Players Found");
+}
+
+// The league is searched under the window's hourglass.
+TEST_F(PlayerSearchTest, TheSearchRunsUnderTheHourglass) {
+  test::PointerLog log(*league, {{"window", &form.Hourglass}});
+  form.SEARCHCommand_Click();
+  EXPECT_EQ(log.Events, std::vector<std::string>({"window hourglass", "window normal"}));
 }
 
 TEST_F(PlayerSearchTest, ALineIsTheTeamNameCodesAndCollegeInFixedWidths) {

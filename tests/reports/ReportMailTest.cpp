@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DraftLog.h"
+#include "fixtures/PointerLog.h"
 #include "reports/ReportHeader.h"
 #include "reports/ReportMail.h"
 #include "reports/ReportWorld.h"
@@ -127,6 +128,47 @@ TEST(ReportMail, FailuresSayUnableToSend) {
     v.form.EMAILLEAGUEMEMBERS_Click();
     ASSERT_FALSE(v.prompter.Told.empty()) << c.What;
     EXPECT_EQ(v.prompter.Told.back(), "Unable to send report!|Unable to send report!") << c.What;
+  }
+}
+
+// The viewer shows the hourglass while the mail program works; the failure is told under the
+// normal pointer, and a book without readers is told before any hourglass.
+TEST(ReportMail, TheViewersPointerWhileTheMailIsSent) {
+  struct Notes final : MailOut {
+    MailOut* Inner = nullptr;
+    test::PointerLog* Log = nullptr;
+    bool Available() const override { return Inner->Available(); }
+    Result Send(const Message& message) override {
+      Log->Note("mail");
+      return Inner->Send(message);
+    }
+  };
+  struct Case {
+    const char* What;
+    std::vector<Member> Members;
+    bool Refuses;
+    std::vector<std::string> Events;
+  };
+  const Case cases[] = {
+      {"sent", {{"Anna Reed", "anna@club.org"}}, false, {"viewer hourglass", "mail", "viewer normal"}},
+      {"refused by the mail program", {{"Anna Reed", "anna@club.org"}}, true,
+       {"viewer hourglass", "mail", "viewer normal", "box Unable to send report!"}},
+      {"no member asks for reports", {{"Anna Reed", "anna@club.org", 1, 0}}, false, {"box "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    MailWorld v;
+    v.Open("STANDINGS", {"Standings"});
+    v.Book(c.Members);
+    v.mail.Fails = c.Refuses;
+    test::PointerLog log(v.w, {{"viewer", &v.form.Hourglass}});
+    Notes notes;
+    notes.Inner = &v.mail;
+    notes.Log = &log;
+    v.w.services.Mail = &notes;
+    v.form.EMAILLEAGUEMEMBERS_Click();
+    v.w.services.Mail = &v.mail;
+    EXPECT_EQ(log.Events, c.Events);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "data/Schedule.h"
 #include "data/TeamFiles.h"
 #include "fixtures/CrashPoints.h"
+#include "fixtures/PointerLog.h"
 #include "game/loading/SaveTeam.h"
 #include "model/Windows.h"
 #include "rosterwindow/CoachLock.h"
@@ -325,6 +326,46 @@ TEST(DraftPlayers, AFullTeamIsRefused) {
   DraftPlayersCommand(*world.Form);
   EXPECT_EQ(Texts(world.Prompter),
             std::vector<std::string>{"This team is full or all 100 roster slots have been used during the season! | 100 players!"});
+}
+
+// The wait pointer from the draft's start to every end of the command: each box and the draft
+// window show under the normal pointer, and the team is saved and read again under the wait
+// pointer; a full team is refused before it.
+TEST(DraftPlayers, ThePointerAroundTheBoxesAndTheDraftWindow) {
+  struct Case {
+    const char* Name;
+    const char* Context;
+    const char* Kind;  // the team's kind before
+    int Answer;        // to the draft-team question; 0 when none is asked
+    std::vector<std::string> Events;
+  };
+  const std::vector<Case> cases = {
+      {"in a game", "GAME", "P", 0, {"window hourglass", "window normal", "box Invalid Choice!"}},
+      {"not a draft team, Yes", "ROSTER", "P", MsgYes,
+       {"window hourglass", "window normal", "box Not a draft team!", "window hourglass", "window normal", "open draft",
+        "window hourglass", "window normal"}},
+      {"a draft team", "ROSTER", "D", 0,
+       {"window hourglass", "window normal", "open draft", "window hourglass", "window normal"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    RosterWorld world;
+    World& w = *world;
+    Open(world);
+    w.game.CallingContext = c.Context;
+    w.sides[1].SideTeamHeader.TeamKind = c.Kind;
+    if (c.Answer != 0) world.Prompter.Expect(c.Answer);
+    test::PointerLog log(w, {{"window", &world.Form->Hourglass}});
+    log.LogWindow(FormId::FBdraft, "draft");
+    DraftPlayersCommand(*world.Form);
+    EXPECT_EQ(log.Events, c.Events);
+  }
+  RosterWorld full({.PlayersPerTeam = 100});
+  Open(full);
+  test::PointerLog log(*full, {{"window", &full.Form->Hourglass}});
+  log.LogWindow(FormId::FBdraft, "draft");
+  DraftPlayersCommand(*full.Form);
+  EXPECT_EQ(log.Events, std::vector<std::string>({"box 100 players!"}));
 }
 
 // ---- several players at once -----------------------------------------------------------------------------

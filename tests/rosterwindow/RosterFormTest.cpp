@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/Setup.h"
+#include "fixtures/PointerLog.h"
 #include "rosterwindow/RosterWorld.h"
 #include "support/Numbers.h"
 
@@ -71,6 +72,16 @@ TEST(RosterLayout, ControlsPlacedByTheirRules) {
   EXPECT_NEAR(f.Width, f.ROSTERTAB.Right() + f.MasterTab.Left, 1e-9);
   EXPECT_NEAR(f.Height, 2 * f.MasterTab.Top + f.MasterTab.Height, 1e-9);
   EXPECT_NEAR(f.Grid.Top, f.RosterGridHeader.Bottom(), 1e-9);
+  // The fonts: the lineup area's strips and the team list grow with the window; the roster's
+  // strip and the depth strips keep the design's 8 points.
+  const std::pair<const char*, std::pair<const Control*, double>> fonts[] = {
+      {"MasterTab", {&f.MasterTab, 8 * s}},         {"SSTab1", {&f.SSTab1, 8 * s}},
+      {"TeamList", {&f.TeamList, 10 * s}},          {"ROSTERTAB", {&f.ROSTERTAB, 8}},
+      {"SkillDepthTab", {&f.SkillDepthTab, 8}},     {"LineDepthTab", {&f.LineDepthTab, 8}},
+      {"DefenseDepthTab", {&f.DefenseDepthTab, 8}},
+  };
+  for (const auto& [name, font] : fonts) EXPECT_NEAR(font.first->FontSize, font.second, 1e-9) << name;
+  EXPECT_NEAR(f.ROSTERTAB.TabHeight, 330 * s, 1e-9);
 
   // "Lineups" stands in the display options' frame (the frame's own coordinates), before the
   // team buttons, clear of every other control there, so it shows on every page.
@@ -271,6 +282,39 @@ TEST(RosterOptions, StoredInTheSetupRecordAndTheTipOnce) {
   EXPECT_TRUE(form.StatsOption[1].Enabled);
 }
 
+// The depth charts are locked while this machine hosts or joins an internet game: the skill
+// chart, the three strips and both depth buttons; the line and defensive charts stay usable; the
+// next activation outside internet play gives every one of them back.
+TEST(RosterDepthCharts, LockedInInternetPlayAndGivenBackAfterIt) {
+  struct Case {
+    const char* What;
+    const char* Hosting;
+    const char* Client;
+    bool Locked;
+  };
+  const Case cases[] = {
+      {"hosting", "Y", "N", true},
+      {"the connected client", "N", "Y", true},
+      {"after the internet game", "N", "N", false},
+  };
+  RosterWorld world;
+  World& w = *world;
+  w.program.BBsetup.RosterTipShown = 99;
+  world.Open();
+  RosterForm& f = *world.Form;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    w.net.InternetHosting = c.Hosting;
+    w.net.InternetClientConnected = c.Client;
+    f.Form_Activate();
+    const Control* locked[] = {&f.SkillDepthGrid, &f.SkillDepthTab, &f.LineDepthTab, &f.DefenseDepthTab, &f.Command1,
+                               &f.Command2};
+    for (const Control* control : locked) EXPECT_EQ(control->Enabled, !c.Locked);
+    EXPECT_TRUE(f.LineDepthGrid.Enabled);
+    EXPECT_TRUE(f.DefenseDepthGrid.Enabled);
+  }
+}
+
 TEST(RosterTeamList, NamesInOrderAndTheTeamChange) {
   RosterWorld world;
   World& w = *world;
@@ -286,14 +330,21 @@ TEST(RosterTeamList, NamesInOrderAndTheTeamChange) {
   int other = 0;
   for (std::size_t k = 0; k < form.TeamListNumbers.size(); ++k)
     if (form.TeamListNumbers[k] == 3) other = static_cast<int>(k);
-  form.TeamList_Click(other);
+  {
+    // The team changes under the window's wait pointer.
+    test::PointerLog log(w, {{"window", &form.Hourglass}});
+    form.TeamList_Click(other);
+    EXPECT_EQ(log.Events, std::vector<std::string>({"window hourglass", "window normal"}));
+  }
   EXPECT_EQ(w.sides[1].SideTeamNumber, 3);
   EXPECT_EQ(w.scratch.TeamNumber, 3);
   EXPECT_EQ(RTrim(w.sides[1].SideTeamHeader.City.Get()), RTrim(world.League().Team(3).Header.City.Get()));
   // In a game the list does nothing.
   w.game.GameInProgress = "Y";
+  test::PointerLog log(w, {{"window", &form.Hourglass}});
   form.TeamList_Click(0);
   EXPECT_EQ(w.sides[1].SideTeamNumber, 3);
+  EXPECT_TRUE(log.Events.empty());
 }
 
 // ---- the Team page ------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/Golden.h"
+#include "fixtures/PointerLog.h"
 #include "support/Numbers.h"
 #include "support/TextLines.h"
 #include "teamreports/TeamCompare.h"
@@ -225,6 +226,22 @@ TEST(TeamCompareTest, NoTeamThatPlayedGivesNoGamesPlayed) {
   const std::vector<std::string> lines = TextLines(t.ReportText());
   ASSERT_EQ(lines.size(), 3U);
   EXPECT_EQ(lines[2], "No games played.");
+}
+
+// The charts are written under the window's hourglass, also when no team has played, and the
+// report shows under the normal pointer.
+TEST(TeamCompareTest, TheChartsAreWrittenUnderTheHourglass) {
+  for (const bool played : {true, false}) {
+    SCOPED_TRACE(played ? "teams that played" : "no team played");
+    test::TeamReportsWorld t;
+    if (played) PlaySeasons(t);
+    TeamCompareForm f(*t);
+    f.Form_Load();
+    f.Form_Activate();
+    test::PointerLog log(*t, {{"window", &f.BusyPointer}});
+    f.VIEWCommand_Click();
+    EXPECT_EQ(log.Events, std::vector<std::string>({"window hourglass", "window normal", "report TEAMCOMPARE"}));
+  }
 }
 
 TEST(TeamCompareTest, RateTeamPassingRatesTheTotals) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/Golden.h"
+#include "fixtures/PointerLog.h"
 #include "fixtures/ScoresFixture.h"
 #include "support/Numbers.h"
 #include "support/TextLines.h"
@@ -126,6 +127,35 @@ TEST(TeamReportPagesTest, TheGameColumnSeparatorsFollowTheGamesPlayed) {
     if (c.Games == 8) {
       EXPECT_EQ(lines[yards + 1].substr(47), t.Form->GameLines()[7]);
     }
+  }
+}
+
+// The custom report is built under the window's hourglass and shown under the normal pointer,
+// for one team and for all; without a team it is refused at once.
+TEST(TeamReportPagesTest, TheCustomReportShowsUnderTheNormalPointer) {
+  struct Case {
+    const char* What;
+    bool AllTeams;
+    int Team;
+    std::vector<std::string> Events;
+  };
+  const Case cases[] = {
+      {"one team", false, 1, {"window hourglass", "window normal", "report ROSTER"}},
+      {"all teams", true, 1, {"window hourglass", "window normal", "report ROSTER"}},
+      {"no team", false, 0, {"box You must first select a team!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    test::TeamReportsWorld t;
+    t.OpenFromMainWindow(1);
+    TeamReportsForm& f = *t.Form;
+    f.Option2_Click();
+    f.Check4.Checked = true;
+    f.ViewAllOptions.Checked = c.AllTeams, f.ViewOneOption.Checked = !c.AllTeams;
+    t->scratch.TeamNumber = c.Team;
+    test::PointerLog log(*t, {{"window", &f.BusyPointer}});
+    f.Command4_Click();
+    EXPECT_EQ(log.Events, c.Events);
   }
 }
 

@@ -103,6 +103,27 @@ TEST(TeamReportsWindowTest, TheTeamListIsSortedByCityAndFollowsTheTeamChosen) {
   EXPECT_TRUE(f.TeamList.Enabled);
 }
 
+// The window's layout on a screen of 1920 x 1080: the report grid's font grows once by the
+// height factor; the page strip keeps its font while its tabs grow; the two lists' fonts grow
+// by the width factor.
+TEST(TeamReportsWindowTest, WhatTheLayoutScales) {
+  test::TeamReportsWorld t;
+  t->program.ScreenWidthPixels = 1920;
+  t->program.ScreenAspectRatio = 1920.0 / 1080;
+  t.OpenFromMainWindow(1);
+  const TeamReportsForm& f = *t.Form;
+  const double wf = t->program.FormWidthFactor;
+  const double hf = t->program.FormHeightFactor;
+  ASSERT_GT(hf, 1.3);
+  EXPECT_NEAR(f.TextGrid.FontSize, 7 * hf, 1e-9);
+  EXPECT_NEAR(f.STATtab.FontSize, 8, 1e-9);
+  EXPECT_NEAR(f.TabHeight, 360 * hf, 1e-9);
+  EXPECT_NEAR(f.STATtab.Width, 12585 * wf, 1e-9);
+  EXPECT_NEAR(f.TeamList.FontSize, 8 * wf, 1e-9);
+  EXPECT_NEAR(f.BOXSCORELIST.FontSize, 8 * wf, 1e-9);
+  EXPECT_NEAR(f.BOXSCORELIST.Top, f.TeamList.Bottom() + 100, 1e-9);
+}
+
 TEST(TeamReportsWindowTest, FromTheRosterWindowTheWindowIsLockedToItsTeam) {
   test::TeamReportsWorld t;
   World& w = *t;

@@ -317,15 +317,17 @@ void SettingsForm::ScaleToScreen(double f, const std::function<bool(int page)>& 
   const double newHeight = newWidth / aspect;
   heightFactor_ = newHeight / designHeight_;
   widthFactor_ = newWidth / designWidth_;
+  w_.program.FormHeightFactor = heightFactor_;
+  w_.program.FormWidthFactor = widthFactor_;
   Width = newWidth;
   Height = newHeight;
   const double W = widthFactor_;
   const double H = heightFactor_;
+  // The tab strip grows and moves with the window; its captions keep the design's font.
   Tab.Width *= W;
   Tab.Height *= H;
   Tab.Left *= W;
   Tab.Top *= H;
-  Tab.FontSize *= H;
   for (std::size_t p = 0; p < PageFrames.size(); ++p) {
     Control& frame = PageFrames[p];
     frame.Width *= W;

@@ -137,8 +137,15 @@ LeaderBoardsDialog::LeaderBoardsDialog(LeaderBoardsForm& form, Prompter& prompte
   connect(exit_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command2_Click(); }); });
   SizeToForm(form_.Width, form_.Height);
   move(static_cast<int>(form_.Left / kTwipsPerPixel), static_cast<int>(form_.Top / kTwipsPerPixel));
+  // The "Building report.." frame shows while the report is built, before the event returns.
+  form_.PaintNow = [this] {
+    Refresh();
+    repaint();
+  };
   Refresh();
 }
+
+LeaderBoardsDialog::~LeaderBoardsDialog() { form_.PaintNow = nullptr; }
 
 void LeaderBoardsDialog::reject() {
   form_.Form_Unload();
@@ -149,7 +156,6 @@ void LeaderBoardsDialog::Refresh() {
   refreshing_ = true;
   const TwipScale scale;
   setWindowTitle(ToQt(form_.Caption));
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
   const Control& tab = form_.SSTab1;
   tabs_->setGeometry(scale.Rect({.Left = tab.Left, .Top = tab.Top, .Width = tab.Width, .Height = form_.TabHeight}));
   tabBody_->setGeometry(scale.Rect(

@@ -10,6 +10,7 @@
 #include "leaders/LeaderBoards.h"
 #include "model/Services.h"
 #include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
 
 class QComboBox;
 class QGroupBox;
@@ -42,6 +43,7 @@ class LeaderBoardsDialog final : public FormDialog {
 
  public:
   LeaderBoardsDialog(LeaderBoardsForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  ~LeaderBoardsDialog() override;
   void Refresh() override;
 
   QTabBar* Tabs() const { return tabs_; }
@@ -58,6 +60,7 @@ class LeaderBoardsDialog final : public FormDialog {
 
  private:
   LeaderBoardsForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   bool refreshing_ = false;
   QTabBar* tabs_;
   QWidget* tabBody_;

@@ -168,11 +168,22 @@ MainWindow::MainWindow(MainMenuForm& form, World& w) : form_(form), w_(w) {
           [this] { Forward([this] { form_.CleanBestOfNamesCommand_Click(); }); });
 
   form_.View = this;
+  // The program's pointer changes while work runs that never returns to the event loop (a
+  // report shown, a league-wide load): the window follows it at once.
+  w_.program.MainWindowHourglass.Shown = [this](bool) { ApplyPointer(); };
   resize(static_cast<int>(form_.Width / 15), static_cast<int>(form_.Height / 15));
 }
 
 MainWindow::~MainWindow() {
   if (form_.View == this) form_.View = nullptr;
+  w_.program.MainWindowHourglass.Shown = nullptr;
+}
+
+void MainWindow::ApplyPointer() {
+  if (form_.BusyPointer || w_.program.MainWindowHourglass)
+    setCursor(Qt::WaitCursor);
+  else
+    unsetCursor();
 }
 
 QAction* MainWindow::MenuAction(const std::string& name) const {
@@ -260,10 +271,7 @@ void MainWindow::Refresh() {
   refreshing_ = true;
   const MainMenuForm& f = form_;
   setWindowTitle(ToQt(f.Caption));
-  if (f.BusyPointer || w_.program.MainWindowHourglass)
-    setCursor(Qt::WaitCursor);
-  else
-    unsetCursor();
+  ApplyPointer();
 
   const std::string shape = MenuShape(f.Menus);
   if (shape != menuShape_) {

@@ -57,6 +57,9 @@ class MainWindow final : public QMainWindow, public MainMenuView {
 
  private:
   void BuildMenuBar();
+  // The hourglass while the window's command or the program's (a report, a league-wide load)
+  // stands, put on the window as either changes.
+  void ApplyPointer();
   void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items);
   void SyncMenus(const std::vector<MenuItem>& items);
   void SyncSplash();

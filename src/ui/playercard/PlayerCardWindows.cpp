@@ -284,7 +284,6 @@ void PlayerCardDialog::Refresh() {
   PlayerCardForm& f = form_;
   setWindowTitle(ToQt(f.Caption));
   SizeToForm(f.Width, f.Height);
-  setCursor(f.Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
   for (auto& [label, c] : labels_) ApplyLabel(label, *c, kPixels);
   // The last game's line is as wide as its text, centred where the layout centres it, so a
   // passer's whole line shows.

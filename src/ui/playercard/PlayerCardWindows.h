@@ -11,6 +11,7 @@
 #include "playercard/PlayerCard.h"
 #include "playercard/RatingsWindows.h"
 #include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
 
 class QCheckBox;
 class QComboBox;
@@ -73,6 +74,7 @@ class PlayerCardDialog final : public FormDialog {
   }
 
   PlayerCardForm& form_;
+  PointerBinding pointer_{this, form_.Hourglass};
   std::vector<std::pair<QLabel*, Control*>> labels_;
   std::vector<std::pair<GridView*, CardGrid*>> grids_;
   std::vector<std::pair<QCheckBox*, CheckControl*>> checks_;

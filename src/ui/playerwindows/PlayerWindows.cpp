@@ -1,6 +1,5 @@
 #include "ui/playerwindows/PlayerWindows.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,11 +63,7 @@ PlayerSearchDialog::PlayerSearchDialog(PlayerSearchForm& form, Prompter& prompte
   defense_ = BoundTextBox(this, form_.DEFText);
   special_ = BoundTextBox(this, form_.SPECIALText);
   college_ = BoundTextBox(this, form_.CollegeText);
-  search_ = Button(this, [this] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Run([this] { form_.SEARCHCommand_Click(); });
-    QApplication::restoreOverrideCursor();
-  });
+  search_ = Button(this, [this] { Run([this] { form_.SEARCHCommand_Click(); }); });
   search_->setDefault(true);
   clear_ = Button(this, [this] { Run([this] { form_.Command2_Click(); }); });
   exit_ = Button(this, [this] { Run([this] { form_.Command1_Click(); }); });

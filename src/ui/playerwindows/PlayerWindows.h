@@ -8,6 +8,7 @@
 #include "playerwindows/PlayerSearch.h"
 #include "playerwindows/PrintPlayerCards.h"
 #include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
 
 class QComboBox;
 class QGroupBox;
@@ -66,6 +67,7 @@ class PlayerSearchDialog final : public KeptFormDialog<PlayerSearchForm> {
   QLineEdit *name_, *offense_, *defense_, *special_, *college_;
   QPushButton *search_, *clear_, *exit_;
   QListWidget* list_;
+  PointerBinding pointer_{this, form_.Hourglass};
 };
 
 class PlayerResearchDialog final : public KeptFormDialog<PlayerResearchForm> {

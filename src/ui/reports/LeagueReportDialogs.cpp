@@ -110,11 +110,8 @@ QuickLeagueReportDialog::QuickLeagueReportDialog(QuickLeagueReportForm& form, Pr
   for (CheckControl* c : {&form_.StandingsCheck, &form_.RecentScoresCheck, &form_.RecentSummariesCheck, &form_.UpcomingCheck,
                           &form_.LeadersCheck, &form_.TeamRankingsCheck})
     bind_.Check(this, *c, {});
-  QPushButton* build = bind_.Button(this, form_.ViewReportCommand, [this] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Run([this] { form_.ViewReportCommand_Click(); });
-    QApplication::restoreOverrideCursor();
-  });
+  QPushButton* build =
+      bind_.Button(this, form_.ViewReportCommand, [this] { Run([this] { form_.ViewReportCommand_Click(); }); });
   build->setDefault(true);
   build->setObjectName(QStringLiteral("ViewReportCommand"));
   bind_.Button(this, form_.CancelCommand, [this] { Run([this] { form_.CancelCommand_Click(); }); });
@@ -197,9 +194,7 @@ WeekReportsDialog::WeekReportsDialog(WeekReportsForm& form, Prompter& prompter, 
   weeks_->setObjectName(QStringLiteral("List1"));
   connect(weeks_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const int row = weeks_->row(item);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     Run([this, row] { form_.List1_DblClick(row); });
-    QApplication::restoreOverrideCursor();
   });
   for (int k = 0; k < kWeekMinimums; ++k) {
     bind_.Label(this, form_.MinimumLabel[k]);
@@ -238,11 +233,8 @@ BoxSearchDialog::BoxSearchDialog(BoxSearchForm& form, Prompter& prompter, QWidge
   views_->setObjectName(QStringLiteral("ViewList"));
   connect(views_, &QComboBox::activated, this, [this](int index) { form_.ViewList.ListIndex = index; });
   bind_.Button(this, form_.CLEARCommand, [this] { Run([this] { form_.ClearCommand_Click(); }); });
-  bind_.Button(this, form_.SearchCommand, [this] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Run([this] { form_.SearchCommand_Click(); });
-    QApplication::restoreOverrideCursor();
-  })->setObjectName(QStringLiteral("SearchCommand"));
+  bind_.Button(this, form_.SearchCommand, [this] { Run([this] { form_.SearchCommand_Click(); }); })
+      ->setObjectName(QStringLiteral("SearchCommand"));
   bind_.Button(this, form_.ViewPrintCommand, [this] { Run([this] { form_.ViewPrintCommand_Click(); }); })
       ->setObjectName(QStringLiteral("ViewPrintCommand"));
   bind_.Button(this, form_.Command1, [this] { Run([this] { form_.Command1_Click(); }); });
@@ -290,11 +282,7 @@ LeagueWebsiteDialog::LeagueWebsiteDialog(LeagueWebsiteForm& form, Prompter& prom
   schedule_ = new QComboBox(this);
   schedule_->setObjectName(QStringLiteral("SkedList"));
   connect(schedule_, &QComboBox::activated, this, [this](int index) { form_.SkedList.ListIndex = index; });
-  QPushButton* build = bind_.Button(this, form_.Command1, [this] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Run([this] { form_.Command1_Click(); });
-    QApplication::restoreOverrideCursor();
-  });
+  QPushButton* build = bind_.Button(this, form_.Command1, [this] { Run([this] { form_.Command1_Click(); }); });
   build->setDefault(true);
   build->setObjectName(QStringLiteral("Command1"));
   bind_.Button(this, form_.Command2, [this] { Run([this] { form_.Command2_Click(); }); });

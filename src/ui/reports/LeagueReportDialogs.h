@@ -71,6 +71,7 @@ class QuickLeagueReportDialog final : public FormDialog {
  private:
   QuickLeagueReportForm& form_;
   ReportWindowBinding bind_;
+  PointerBinding pointer_{this, form_.Busy};
 };
 
 class GameRecapsDialog final : public FormDialog {
@@ -86,6 +87,7 @@ class GameRecapsDialog final : public FormDialog {
  private:
   GameRecapsForm& form_;
   ReportWindowBinding bind_;
+  PointerBinding pointer_{this, form_.Busy};
   QComboBox* teamList_;
   QComboBox* fileType_;
   QListWidget* boxList_;
@@ -104,6 +106,7 @@ class WeekReportsDialog final : public FormDialog {
  private:
   WeekReportsForm& form_;
   ReportWindowBinding bind_;
+  PointerBinding pointer_{this, form_.Busy};
   QListWidget* weeks_;
 };
 
@@ -119,6 +122,7 @@ class BoxSearchDialog final : public FormDialog {
  private:
   BoxSearchForm& form_;
   ReportWindowBinding bind_;
+  PointerBinding pointer_{this, form_.Busy};
   QComboBox* views_;
   GridView* header_;
   GridView* grid_;
@@ -136,6 +140,7 @@ class LeagueWebsiteDialog final : public FormDialog {
  private:
   LeagueWebsiteForm& form_;
   ReportWindowBinding bind_;
+  PointerBinding pointer_{this, form_.Busy};
   QComboBox* games_;
   QComboBox* schedule_;
 };

@@ -12,6 +12,7 @@
 
 #include "reports/StatReport.h"
 #include "model/Windows.h"
+#include "ui/common/FormSkin.h"
 
 class QAction;
 class QMenu;
@@ -47,6 +48,7 @@ class StatReportWindow final : public QDialog {
   void BuildMenus();
   void Run(void (StatReportForm::*handler)());
   StatReportForm& form_;
+  PointerBinding pointer_{this, form_.Hourglass};
   ReportCanvas* canvas_ = nullptr;
   QScrollBar* scroll_ = nullptr;
   std::map<QString, QAction*> actions_;

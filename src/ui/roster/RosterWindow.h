@@ -114,6 +114,7 @@ class RosterDialog final : public FormDialog {
 
  private:
   RosterForm& form_;
+  PointerBinding pointer_{this, form_.Hourglass};
   bool refreshing_ = false;
 
   QWidget* canvas_;

@@ -9,6 +9,7 @@
 #include "model/Services.h"
 #include "teamreports/TeamCompare.h"
 #include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
 
 class QGroupBox;
 class QLabel;
@@ -36,6 +37,7 @@ class TeamCompareDialog final : public FormDialog {
 
  private:
   TeamCompareForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   bool refreshing_ = false;
   std::array<QGroupBox*, 6> frames_{};
   std::array<GridView*, 3> grids_{};

@@ -170,7 +170,6 @@ void TeamReportsDialog::Refresh() {
   refreshing_ = true;
   const TwipScale scale;
   setWindowTitle(ToQt(form_.Caption));
-  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
   ApplyLabel(title_, form_.Label1, scale);
   for (int i = 0; i <= 2; ++i) {
     ShowPicture(logos_[static_cast<std::size_t>(i)], form_.TeamImage[i], scale);

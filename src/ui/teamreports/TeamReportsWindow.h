@@ -9,6 +9,7 @@
 #include "model/Services.h"
 #include "teamreports/TeamReports.h"
 #include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -45,6 +46,7 @@ class TeamReportsDialog final : public FormDialog {
 
  private:
   TeamReportsForm& form_;
+  PointerBinding pointer_{this, form_.BusyPointer};
   bool refreshing_ = false;
   QLabel* title_;
   std::array<QLabel*, 3> logos_{};

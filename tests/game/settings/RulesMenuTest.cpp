@@ -452,6 +452,65 @@ TEST_F(RulesMenuTest, LoadSizesTheWindowAndFillsTheLists) {
   EXPECT_EQ(form().CurrentTab, 0);
 }
 
+// What the scaling of both settings windows scales, at a window larger than its design: the
+// tab strip's size and place but not its font; a page frame's size and font, centred across
+// the strip (the rules' pages 5 to 8 keep their left); every other control's place, size and
+// font, but a drop-down list's height (the data drive's list too) and a scroll bar's font.
+TEST_F(RulesMenuTest, WhatTheSettingsWindowsScale) {
+  enum Factor { Kept, ByWidth, ByHeight };
+  struct Case {
+    const char* Window;
+    const char* Control;  // "Tab", "Frame<n>" or a control's name
+    Factor Left, Top, Width, Height, Font;
+    bool Centred;  // a page frame centred across the tab strip
+  };
+  const Case cases[] = {
+      {"rules", "Tab", ByWidth, ByHeight, ByWidth, ByHeight, Kept, false},
+      {"rules", "Frame0", Kept, Kept, ByWidth, ByHeight, ByHeight, true},
+      {"rules", "Frame4", Kept, Kept, ByWidth, ByHeight, ByHeight, true},
+      {"rules", "Frame5", Kept, Kept, ByWidth, ByHeight, ByHeight, false},
+      {"rules", "HashmarkCheck", ByWidth, ByHeight, ByWidth, ByHeight, ByHeight, false},
+      {"rules", "PenaltyList", ByWidth, ByHeight, ByWidth, Kept, ByHeight, false},
+      {"preferences", "Tab", ByWidth, ByHeight, ByWidth, ByHeight, Kept, false},
+      {"preferences", "Frame2", Kept, Kept, ByWidth, ByHeight, ByHeight, true},
+      {"preferences", "Drive1", ByWidth, ByHeight, ByWidth, Kept, ByHeight, false},
+      {"preferences", "BackgroundCrowdScroll", ByWidth, ByHeight, ByWidth, ByHeight, Kept, false},
+  };
+  screen_.Size.WidthPixels = 2560;
+  screen_.Size.HeightPixels = 1440;
+  const RulesMenuForm rulesDesign(*w_);
+  RulesMenuForm rules(*w_);
+  rules.Form_Load();
+  const std::pair<double, double> rulesFactors = {w_->program.FormWidthFactor, w_->program.FormHeightFactor};
+  const GameSetupForm preferencesDesign(*w_);
+  GameSetupForm preferences(*w_);
+  preferences.Form_Load();
+  const std::pair<double, double> preferencesFactors = {w_->program.FormWidthFactor, w_->program.FormHeightFactor};
+  const auto of = [](const SettingsForm& f, const std::string& name) -> const Control& {
+    if (name == "Tab") return f.Tab;
+    if (name.starts_with("Frame")) return f.PageFrames.at(static_cast<std::size_t>(std::stoi(name.substr(5))));
+    return f[name];
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Window) + " " + c.Control);
+    const bool isRules = std::string(c.Window) == "rules";
+    const SettingsForm& design = isRules ? static_cast<const SettingsForm&>(rulesDesign) : preferencesDesign;
+    const SettingsForm& scaled = isRules ? static_cast<const SettingsForm&>(rules) : preferences;
+    const double W = isRules ? rulesFactors.first : preferencesFactors.first;
+    const double H = isRules ? rulesFactors.second : preferencesFactors.second;
+    ASSERT_GT(W, 1.2);
+    const auto by = [&](Factor f) { return f == ByWidth ? W : f == ByHeight ? H : 1.0; };
+    const Control& before = of(design, c.Control);
+    const Control& after = of(scaled, c.Control);
+    EXPECT_NEAR(after.Width, before.Width * by(c.Width), 1e-6);
+    EXPECT_NEAR(after.Height, before.Height * by(c.Height), 1e-6);
+    EXPECT_NEAR(after.FontSize, before.FontSize * by(c.Font), 1e-6);
+    EXPECT_NEAR(after.Top, before.Top * by(c.Top), 1e-6);
+    if (c.Centred) EXPECT_NEAR(after.Left, (scaled.Tab.Width - after.Width) / 2, 1e-6);
+    else EXPECT_NEAR(after.Left, before.Left * by(c.Left), 1e-6);
+  }
+}
+
 // Both settings windows are painted over the program folder's texture where it is there; without
 // it they keep their own background.
 TEST_F(RulesMenuTest, BothSettingsWindowsTakeTheProgramFoldersTexture) {

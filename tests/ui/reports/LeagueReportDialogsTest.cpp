@@ -2,6 +2,7 @@
 // what a person types and clicks reaches the form models, and what the models write shows.
 // Pictures of the windows are kept in the build folder (TF_SCREENSHOT_DIR).
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -66,7 +67,9 @@ class LeagueReportDialogsTest : public QObject {
     QCOMPARE(w.services.HeadlessReports.LastKind, std::string("DATABASE"));
   }
 
-  // The week list marks the played weeks; a double click on one builds its report.
+  // The week list marks the played weeks; a double click on one builds its report, which opens
+  // under the normal pointer: the window's hourglass of the build is gone by then, and nothing
+  // holds the application's pointer.
   void WeekReportFromTheList() {
     test::ReportLeague league;
     std::unique_ptr<World> world = league.Open();
@@ -75,6 +78,20 @@ class LeagueReportDialogsTest : public QObject {
     form.Form_Load();
     form.Form_Activate();
     WeekReportsDialog dialog(form, *w.services.Prompt);
+    struct Seen final : ReportDisplay {
+      ReportDisplay* Inner = nullptr;
+      QWidget* Window = nullptr;
+      bool Override = true;
+      Qt::CursorShape Pointer = Qt::WaitCursor;
+      void StatReportXXX(World& world) override {
+        Override = QApplication::overrideCursor() != nullptr;
+        Pointer = Window->cursor().shape();
+        Inner->StatReportXXX(world);
+      }
+    } seen;
+    seen.Inner = w.services.Reports;
+    seen.Window = &dialog;
+    w.services.Reports = &seen;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QListWidget* weeks = dialog.Weeks();
@@ -86,8 +103,11 @@ class LeagueReportDialogsTest : public QObject {
     const QPoint first = weeks->visualItemRect(weeks->item(0)).center();
     QTest::mouseClick(weeks->viewport(), Qt::LeftButton, {}, first);
     QTest::mouseDClick(weeks->viewport(), Qt::LeftButton, {}, first);
+    w.services.Reports = seen.Inner;
     QCOMPARE(w.services.HeadlessReports.Shown, 1);
     QVERIFY(test::ReportText(w).starts_with("  1-Week"));
+    QVERIFY(!seen.Override);
+    QCOMPARE(seen.Pointer, Qt::ArrowCursor);
   }
 
   // Games chosen in the list and a file name typed: the recap is written under that name.
