@@ -93,6 +93,13 @@ option(TF_UNITY_BUILD "Compile the sources of each folder together in batches (u
 # (scripts/build-config.sh), and a bare configure builds as they do.
 set(TF_UNITY_BATCH_SIZE 0 CACHE STRING
     "Most sources of one folder in one unity batch; 0 puts each folder in one batch")
+# A second way of batching, for a build that checks the first: with N above 0 each folder's
+# files are taken in reverse name order and dealt into N batches in turn, so that a file seldom
+# has the same files before it in its batch as in one batch a folder, and a file that names what
+# only an earlier file of its folder includes fails to compile there (the test command's
+# sanitizer build; docs/ARCHITECTURE.md, "Build").
+set(TF_UNITY_DEAL 0 CACHE STRING
+    "Deal each folder's files, in reverse name order, into this many unity batches (0: batches by TF_UNITY_BATCH_SIZE)")
 option(TF_PRECOMPILE_HEADERS "Precompile the headers nearly every file includes" ON)
 # CMake marks a precompiled header set as a system header, which would hide every warning of
 # the project's own headers in it (model/World.h and its records) from the whole build. Without
@@ -122,6 +129,9 @@ function(tf_unity target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(target_dir ${target} SOURCE_DIR)
   list(SORT sources)
+  if(TF_UNITY_DEAL GREATER 0)
+    list(REVERSE sources)
+  endif()
   foreach(source IN LISTS sources)
     if(NOT source MATCHES "\\.cpp$")
       continue()
@@ -138,7 +148,9 @@ function(tf_unity target)
     if(NOT DEFINED count_${key})
       set(count_${key} 0)
     endif()
-    if(TF_UNITY_BATCH_SIZE GREATER 0)
+    if(TF_UNITY_DEAL GREATER 0)
+      math(EXPR batch "${count_${key}} % ${TF_UNITY_DEAL}")
+    elseif(TF_UNITY_BATCH_SIZE GREATER 0)
       math(EXPR batch "${count_${key}} / ${TF_UNITY_BATCH_SIZE}")
     else()
       set(batch 0)
@@ -146,6 +158,10 @@ function(tf_unity target)
     math(EXPR count_${key} "${count_${key}} + 1")
     set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${key}_${batch}")
   endforeach()
+  if(TF_UNITY_DEAL GREATER 0)
+    # A batch lists its files in the target's order of sources: the reverse name order.
+    set_target_properties(${target} PROPERTIES SOURCES "${sources}")
+  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 

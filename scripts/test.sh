@@ -9,8 +9,10 @@
 # is started on it as a newcomer starts it (tests/ui/RunCommandStart.sh), and fails should it
 # have anything left to compile. The sanitizer build (build/sanitize) is made with Clang, its
 # hot layers at -O1 and the rest at -O0 (cmake/Layers.cmake), with line tables only, enough for
-# the findings' stack traces, and compiles every file on its own, so that a file which leans on
-# an include of a neighbour in its batch fails here (docs/ARCHITECTURE.md, "Build"). Being a
+# the findings' stack traces, and batches each folder's files otherwise than the release build:
+# in reverse name order, dealt into three batches in turn. Most files then have other files
+# before them than in the release build, so that most files which lean on an include of a
+# neighbour in their batch fail in one of the two builds (docs/ARCHITECTURE.md, "Build"). Being a
 # Clang build the sanitizer build also links every fuzz target as a libFuzzer program and runs
 # each over its seeds, so a change that breaks scripts/fuzz.sh fails here, and the tree is
 # checked by both compilers.
@@ -92,7 +94,7 @@ trap 'exit 143' TERM
   renice -n 19 -p $BASHPID > /dev/null
   CC=clang CXX=clang++ \
     build_suite sanitize build/sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
-                -DTF_SANITIZE=ON -DTF_FUZZ_ENGINE=OFF -DTF_BUILD_BENCHMARKS=OFF -DTF_UNITY_BUILD=OFF \
+                -DTF_SANITIZE=ON -DTF_FUZZ_ENGINE=OFF -DTF_BUILD_BENCHMARKS=OFF -DTF_UNITY_BUILD=ON -DTF_UNITY_DEAL=3 \
                 "-DTF_TEST_TMP_ROOT=${tmp_root:+$tmp_root/sanitize}"
 )
 release_status=0
