@@ -1,4 +1,3 @@
-#include "model/FormControls.h"
 #include "teamadmin/TeamSlots.h"
 
 #include <cstddef>
