@@ -188,6 +188,13 @@ void RefereeDialog::Refresh() {
   }
 }
 
+// The close box is refused, but the model may put the window away (the internet client that
+// only watches the decision).
+void RefereeDialog::closeEvent(QCloseEvent* event) {
+  Run([this] { form_.Form_QueryUnload(); });
+  if (form_.Visible) event->ignore();
+}
+
 void RefereeDialog::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
   if (text.isEmpty()) return;

@@ -85,6 +85,7 @@ class RefereeDialog final : public ModelDialog {
   QLabel* YardsLabel() const { return yards_; }
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 

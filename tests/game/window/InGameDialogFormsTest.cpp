@@ -713,6 +713,78 @@ TEST(RefereeForm, PenalizedPlayersPicture) {
 }
 
 // The host tells the client of the penalty as its window opens, before the referee speaks.
+// The internet client whose side does not decide only watches: its buttons, its keys and its
+// close box put the window away (the safety note with it) and decide nothing; the host's
+// decision comes later. Where the decision is this machine's, the close box does nothing.
+TEST(RefereeForm, WatchingClientPutsTheWindowAway) {
+  enum Act { Accept, Decline, KeyA, KeyD, KeyX, Close };
+  struct Case {
+    const char* What;
+    bool Client;  // else the host, whose side decides
+    Act Action;
+    bool StillOpen;
+    const char* Decision;
+    bool PlaceSaved;  // the close box kept the window's place in the setup file
+  };
+  const Case cases[] = {
+      {"accept on the client", true, Accept, false, "", false},
+      {"decline on the client", true, Decline, false, "", false},
+      {"key a on the client", true, KeyA, false, "", false},
+      {"key d on the client", true, KeyD, false, "", false},
+      {"another key on the client", true, KeyX, false, "", false},
+      {"close box on the client", true, Close, false, "", true},
+      {"another key on the deciding host", false, KeyX, true, "", false},
+      {"close box on the deciding host", false, Close, true, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    DialogGame g;
+    World& w = *g.w;
+    HeadlessPeerLink peer;
+    w.services.Peer = &peer;
+    w.sides[1].SideCoachType = w.sides[2].SideCoachType = "H";
+    if (c.Client) {
+      w.net.InternetClientConnected = "Y";
+      w.net.InternetClientSide = 1;
+    } else {
+      w.net.InternetHosting = "Y";
+      w.net.InternetHostSide = 2;
+    }
+    w.net.InternetHostSide = 2;
+    w.net.InternetClientSide = 1;
+    PenaltyCase safety{"safety"};
+    safety.Safety = 1;
+    SetPenalty(w, safety);  // side 2 decides
+    const std::string setupFile = w.program.CurrentFolder + SetupFileName(w);
+    std::remove(setupFile.c_str());
+    g.host.Run.Referee = [&](RefereeForm& f) {
+      EXPECT_EQ(f.Shape1.BackColor, c.Client ? kChoiceRed : kChoiceGreen);
+      EXPECT_EQ(f.INTlabel.Visible, c.Client);
+      ASSERT_TRUE(f.EndZoneHoldingLabel.Visible);
+      f.Left = 1200;
+      f.Top = 900;
+      switch (c.Action) {
+        case Accept: f.ACCEPT_Click(); break;
+        case Decline: f.DECLINE_Click(); break;
+        case KeyA: f.Form_KeyPress('a'); break;
+        case KeyD: f.Form_KeyPress('d'); break;
+        case KeyX: f.Form_KeyPress('x'); break;
+        case Close: EXPECT_FALSE(f.Form_QueryUnload()); break;
+      }
+    };
+    ShowRefereeDialog(w);
+    const RefereeForm& f = g.host.Referee;
+    EXPECT_EQ(f.Visible, c.StillOpen);
+    EXPECT_EQ(f.EndZoneHoldingLabel.Visible, c.StillOpen);
+    EXPECT_EQ(w.penalty.PenaltyDecision, c.Decision);
+    EXPECT_EQ(w.program.BBsetup.RefereeFormLeft, c.PlaceSaved ? 1200 : 0);
+    EXPECT_EQ(w.program.BBsetup.RefereeFormTop, c.PlaceSaved ? 900 : 0);
+    std::ifstream saved(setupFile);
+    EXPECT_EQ(saved.good(), c.PlaceSaved);
+    std::remove(setupFile.c_str());
+  }
+}
+
 TEST(RefereeForm, HostSendsThePenaltyBeforeTheAnnouncement) {
   struct Log final : HeadlessPeerLink, SoundOut {
     std::vector<std::string> Events;

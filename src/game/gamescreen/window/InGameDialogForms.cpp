@@ -538,7 +538,15 @@ void RefereeForm::AcceptOption_Click(int index) {
   w_.screen.RefereeAcceptOption = index;
 }
 
+bool RefereeForm::PutAwayWhileOpponentDecides() {
+  if (!IsInternetClient(w_) || Shape1.BackColor != kChoiceRed) return false;
+  EndZoneHoldingLabel.Visible = false;
+  w_.services.View->HideWindow(w_, EngineWindow::Referee);
+  return true;
+}
+
 void RefereeForm::ACCEPT_Click() {
+  if (PutAwayWhileOpponentDecides()) return;
   w_.screen.RefereeAcceptOption = AcceptOptionValue[2] ? 2 : 1;
   w_.program.BBsetup.RefereeFormLeft = CLng(Left);
   w_.program.BBsetup.RefereeFormTop = CLng(Top);
@@ -546,6 +554,7 @@ void RefereeForm::ACCEPT_Click() {
 }
 
 void RefereeForm::DECLINE_Click() {
+  if (PutAwayWhileOpponentDecides()) return;
   w_.program.BBsetup.RefereeFormLeft = CLng(Left);
   w_.program.BBsetup.RefereeFormTop = CLng(Top);
   RefereeDecline(w_);
@@ -560,6 +569,16 @@ void RefereeForm::Form_KeyPress(char key) {
   } else if (IsInternetClient(w_) && Shape1.BackColor == kChoiceRed) {
     DECLINE_Click();
   }
+}
+
+bool RefereeForm::Form_QueryUnload() {
+  if (IsInternetClient(w_) && Shape1.BackColor == kChoiceRed) {
+    w_.program.BBsetup.RefereeFormLeft = CLng(Left);
+    w_.program.BBsetup.RefereeFormTop = CLng(Top);
+    SaveSetup(w_);
+    PutAwayWhileOpponentDecides();
+  }
+  return false;
 }
 
 // --- The replay challenge -------------------------------------------------------------------

@@ -110,8 +110,9 @@ class RefereeForm {
   void DECLINE_Click();
   void AcceptOption_Click(int index);
   void Form_KeyPress(char key);
-  // The frame's close box never closes the window.
-  bool Form_QueryUnload() const { return false; }
+  // The frame's close box never closes the window, but for the internet client whose side does
+  // not decide: there it puts the window away (its place kept) to wait for the host's decision.
+  bool Form_QueryUnload();
 
   std::string Caption = "Flag On The Play!";
   double Width = 8010;
@@ -146,6 +147,9 @@ class RefereeForm {
 
  private:
   void ShowPenalizedPlayer();
+  // The internet client whose side does not decide only watches: a button, a key or the close
+  // box puts its window away (true), and the host's decision comes later.
+  bool PutAwayWhileOpponentDecides();
   World& w_;
 };
 
