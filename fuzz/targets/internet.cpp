@@ -9,6 +9,7 @@
 // for the client's penalty decision and challenge answer; the second byte picks the size of
 // the pieces the stream arrives in.
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -145,8 +146,10 @@ std::vector<std::vector<std::uint8_t>> StreamSeeds() {
       s += tf::net::BuildOffenseCall(*c);
     }
     s += FrameMessage("TIMEOUT");
-    std::vector<std::uint8_t> seed{static_cast<std::uint8_t>(pick | (defends ? 32 : 0)), 0};
-    seed.insert(seed.end(), s.begin(), s.end());
+    // Sized once and filled: GCC's bounds warning misreads an insert after a two-byte list.
+    std::vector<std::uint8_t> seed(2 + s.size());
+    seed[0] = static_cast<std::uint8_t>(pick | (defends ? 32 : 0));
+    std::copy(s.begin(), s.end(), seed.begin() + 2);
     seeds.push_back(seed);
   }
   // The client's other messages of a game: its lineup, its roster confirmation, its dialog
