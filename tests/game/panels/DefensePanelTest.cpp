@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
@@ -235,6 +236,36 @@ TEST_F(DefensePanelTest, AnInternetCallWaitsForTheReadyGameAndReddensTheClientsL
     EXPECT_EQ(handedOn_, c.HandedOn);
     EXPECT_EQ(w.net.MessageShapeColor, c.Light);
   }
+}
+
+// "CPU" hands the call to the computer: the scoreboard's box-score panel, the match-up panel
+// and the defensive panel go, and the person's key, doubling and blitzers are dropped first.
+// (On the hosting machine the computer's call waits for the opponent, so nothing is played.)
+TEST_F(DefensePanelTest, TheComputersCallTakesThePanelsAndThePersonsChoicesAway) {
+  World& w = W();
+  GameForm form(w);
+  form.Form_Load();
+  DefensePanel& d = form.Defense;
+  form.MouseOverBoxPicture.Visible = true;
+  d.MatchupPicture.Visible = true;
+  d.DefenseFrame.Visible = true;
+  w.play.KeyedRunner = 5;
+  w.play.DoubleCoveredReceivers[2] = 7;
+  w.play.Blitzing[9] = 1;
+  w.play.BlitzerCount = 1;
+  d.BlitzList.Selected = {false, true, true};
+  w.net.InternetHosting = "Y";
+  d.DefenseComputerCommand_Click();
+  w.net.InternetHosting = "N";
+  EXPECT_FALSE(form.MouseOverBoxPicture.Visible);
+  EXPECT_FALSE(d.MatchupPicture.Visible);
+  EXPECT_FALSE(d.DefenseFrame.Visible);
+  EXPECT_EQ(w.play.KeyedRunner, 0);
+  EXPECT_EQ(w.play.DoubleCoveredReceivers[2], 0);
+  EXPECT_EQ(w.play.Blitzing[9], 0);
+  EXPECT_EQ(w.play.BlitzerCount, 0);
+  EXPECT_EQ(d.BlitzList.Selected, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(d.CpuCallRequested, 0);
 }
 
 TEST_F(DefensePanelTest, FormationChoicesHonourTheTipAndTheLeagueRules) {
