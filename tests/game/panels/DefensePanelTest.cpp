@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
@@ -125,6 +126,50 @@ TEST_F(DefensePanelTest, CallsAreAcceptedOrRefusedAtEachBackBound) {
   }
 }
 
+// An accepted call leaves the lists it rules out on their first entries and disabled: a run
+// call doubles nobody, a pass call keys nobody, the goal line and the prevent do neither and
+// take the blitzers away. (Four backs and man coverage, so the fill itself locks no list.)
+TEST_F(DefensePanelTest, AnAcceptedCallLocksTheListsItRulesOut) {
+  struct Case {
+    const char* Name;
+    int Index;
+    bool KeyOpen;
+    bool DoubledOpen;
+    bool BlitzOpen;
+  };
+  for (const Case& c : {
+           Case{"Basic", 0, true, true, true},
+           Case{"Run", 1, true, false, true},
+           Case{"Pass", 2, false, true, true},
+           Case{"Prevent", 3, false, false, false},
+           Case{"GoalLine", 4, false, false, false},
+           Case{"KeyTheRunner", 5, true, false, true},
+           Case{"PassShort", 7, false, true, true},
+           Case{"PassLong", 8, false, true, true},
+       }) {
+    SCOPED_TRACE(c.Name);
+    SetUp();
+    Open(FormationWithBacks(4));
+    ASSERT_TRUE(panel_->KeyList.Enabled);
+    ASSERT_TRUE(panel_->DoubledList.Enabled);
+    panel_->BlitzList_MouseDown(1);
+    ASSERT_EQ(W().play.BlitzerCount, 1);
+    panel_->DefLabel_Click(c.Index);
+    ASSERT_EQ(handedOn_, 1);
+    EXPECT_EQ(panel_->KeyList.Enabled, c.KeyOpen);
+    if (!c.KeyOpen) {
+      EXPECT_EQ(panel_->KeyList.ListIndex, 0);
+    }
+    EXPECT_EQ(panel_->DoubledList.Enabled, c.DoubledOpen);
+    if (!c.DoubledOpen) {
+      EXPECT_TRUE(panel_->DoubledList.IsSelected(0));
+    }
+    EXPECT_EQ(panel_->BlitzList.Enabled, c.BlitzOpen);
+    EXPECT_EQ(W().play.BlitzerCount, c.BlitzOpen ? 1 : 0);
+    EXPECT_EQ(panel_->BlitzList.IsSelected(0), c.BlitzOpen);
+  }
+}
+
 TEST_F(DefensePanelTest, KeyedAndDoubledLeadersAreTheLabelsPlayers) {
   Open(FormationWithBacks(4));
   // "Run -" keys the rusher the label names; "Pass -" doubles the receiver the label names.
@@ -235,6 +280,36 @@ TEST_F(DefensePanelTest, AnInternetCallWaitsForTheReadyGameAndReddensTheClientsL
     EXPECT_EQ(handedOn_, c.HandedOn);
     EXPECT_EQ(w.net.MessageShapeColor, c.Light);
   }
+}
+
+// "CPU" hands the call to the computer: the scoreboard's box-score panel, the match-up panel
+// and the defensive panel go, and the person's key, doubling and blitzers are dropped first.
+// (On the hosting machine the computer's call waits for the opponent, so nothing is played.)
+TEST_F(DefensePanelTest, TheComputersCallTakesThePanelsAndThePersonsChoicesAway) {
+  World& w = W();
+  GameForm form(w);
+  form.Form_Load();
+  DefensePanel& d = form.Defense;
+  form.MouseOverBoxPicture.Visible = true;
+  d.MatchupPicture.Visible = true;
+  d.DefenseFrame.Visible = true;
+  w.play.KeyedRunner = 5;
+  w.play.DoubleCoveredReceivers[2] = 7;
+  w.play.Blitzing[9] = 1;
+  w.play.BlitzerCount = 1;
+  d.BlitzList.Selected = {false, true, true};
+  w.net.InternetHosting = "Y";
+  d.DefenseComputerCommand_Click();
+  w.net.InternetHosting = "N";
+  EXPECT_FALSE(form.MouseOverBoxPicture.Visible);
+  EXPECT_FALSE(d.MatchupPicture.Visible);
+  EXPECT_FALSE(d.DefenseFrame.Visible);
+  EXPECT_EQ(w.play.KeyedRunner, 0);
+  EXPECT_EQ(w.play.DoubleCoveredReceivers[2], 0);
+  EXPECT_EQ(w.play.Blitzing[9], 0);
+  EXPECT_EQ(w.play.BlitzerCount, 0);
+  EXPECT_EQ(d.BlitzList.Selected, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(d.CpuCallRequested, 0);
 }
 
 TEST_F(DefensePanelTest, FormationChoicesHonourTheTipAndTheLeagueRules) {
@@ -352,6 +427,55 @@ TEST_F(DefensePanelTest, HurryUpKeepsTheLastFormationAndLocksTheList) {
   EXPECT_EQ(w.play.DefensiveFormation, asked);
   EXPECT_TRUE(panel_->DefensePlatoonList.Enabled);
   EXPECT_EQ(panel_->QuickDefenseList.Items.size(), 20u);
+}
+
+// The formation list, the "Lineups" button and the quick defences lock against a hurried
+// offence and against a no-huddle snap with the clock running (which also drops the offence's
+// combination pass); an injury change, a play that ended out of bounds or a measured first
+// down opens them again.
+TEST_F(DefensePanelTest, TheFormationChoicesLockForAHurriedOffenceUntilAStoppage) {
+  struct Case {
+    const char* Name;
+    int Tempo;
+    const char* NoHuddle;
+    const char* ClockStopped;
+    int Injury;
+    const char* OutOfBounds;
+    const char* FirstDown;
+    bool Open;
+    int Combo;  // ComboPassOn afterwards (1 before)
+  };
+  for (const Case& c : {
+           Case{"Normal", 0, "N", "N", 0, "N", "", true, 1},
+           Case{"Hurry", 1, "N", "Y", 0, "N", "", false, 1},
+           Case{"NoHuddleClockRunning", 0, "Y", "N", 0, "N", "", false, 0},
+           Case{"NoHuddleClockStopped", 0, "Y", "Y", 0, "N", "", true, 1},
+           Case{"HurryAfterAnInjury", 1, "N", "N", 1, "N", "", true, 1},
+           Case{"HurryOutOfBounds", 1, "N", "N", 0, "Y", "", true, 1},
+           Case{"HurryMeasuredGood", 1, "N", "N", 0, "N", "GOOD", true, 1},
+           Case{"HurryMeasuredShort", 1, "N", "N", 0, "N", "SHORT", true, 1},
+           Case{"HurryAutomaticFirstDown", 1, "N", "N", 0, "N", "AUTOMATIC", false, 1},
+       }) {
+    SCOPED_TRACE(c.Name);
+    SetUp();
+    World& w = W();
+    const int formation = FormationWithBacks(4);
+    panel_->LastPlayDefenseFormation = formation;
+    w.play.OffenseTempo = c.Tempo;
+    w.play.NoHuddle = c.NoHuddle;
+    w.game.ClockStopped = c.ClockStopped;
+    w.play.InjuryLineupChanged = c.Injury;
+    w.play.LastPlayOutOfBounds = c.OutOfBounds;
+    w.play.FirstDownCall = c.FirstDown;
+    w.play.ComboPassOn = 1;
+    Open(formation);
+    EXPECT_EQ(panel_->DefensePlatoonList.Enabled, c.Open);
+    EXPECT_EQ(panel_->DefenseLineupCommand.Enabled, c.Open);
+    EXPECT_EQ(panel_->QuickDefenseList.Enabled, c.Open);
+    EXPECT_EQ(panel_->QuickDefenseList.Items.size(), c.Open ? 20u : 0u);
+    EXPECT_EQ(panel_->QuickDefenseList.Text, "Quick Defense");
+    EXPECT_EQ(w.play.ComboPassOn, c.Combo);
+  }
 }
 
 TEST_F(DefensePanelTest, ANewQuarterbackIsAnnouncedAfterTheFirstPanel) {

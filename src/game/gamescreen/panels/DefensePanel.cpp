@@ -1045,6 +1045,7 @@ void DefensePanel::DefenseComputerCommand_Click() {
   World& w = w_;
   PlayState& p = w.play;
   CpuCallRequested = 1;
+  if (HideBoxScorePanel) HideBoxScorePanel();
   MatchupPicture.Visible = false;
   p.KeyedRunner = 0;
   ClearDoubled();

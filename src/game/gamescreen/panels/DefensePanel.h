@@ -62,6 +62,8 @@ class DefensePanel {
   void QuickDefenseList_Click(int index);
   void DefensePlatoonList_Click(int index);
   void DefenseComputerCommand_Click();
+  // The computer's call takes the scoreboard's box-score panel away; the game window sets it.
+  std::function<void()> HideBoxScorePanel;
   // "Lineups": the lineup window on the defence's tab for the defence's formation; the
   // defence's strengths, coverage and match-ups are worked out again afterwards.
   void DefenseLineupCommand_Click();

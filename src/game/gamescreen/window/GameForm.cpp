@@ -113,6 +113,7 @@ GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), Q
     Notify();
   };
   Offense.HideBoxScorePanel = [this] { MouseOverBoxPicture.Visible = false; };
+  Defense.HideBoxScorePanel = Offense.HideBoxScorePanel;
   Offense.RunLineupWindow = [this] {
     WindowRegistry& windows = w_.services.Windows;
     if (windows.Has(FormId::FBLineup)) windows.Open(w_, FormId::FBLineup);
