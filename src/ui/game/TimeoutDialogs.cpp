@@ -7,6 +7,7 @@
 
 #include "platform/QtText.h"
 #include "ui/common/ListBinding.h"
+#include "ui/game/InGameDialogSkins.h"
 
 namespace tf {
 
@@ -60,6 +61,7 @@ DefenseTimeoutQuestionDialog::DefenseTimeoutQuestionDialog(DefenseTimeoutQuestio
   clock_ = new QLabel(this);
   question_ = new QLabel(this);
   question_->setWordWrap(true);
+  logo_ = new QLabel(this);
   yes_ = new QPushButton(this);
   no_ = new QPushButton(this);
   connect(yes_, &QPushButton::clicked, this, [this] { Run([this] { form_.YesCommand_Click(); }); });
@@ -72,6 +74,7 @@ void DefenseTimeoutQuestionDialog::Refresh() {
   SizeToForm(form_.Width, form_.Height);
   ApplyLabel(clock_, form_.ClockLabel, kPixels);
   ApplyLabel(question_, form_.DefenseTimeLabel, kPixels);
+  ApplyDialogPicture(logo_, form_.TeamImage);
   ApplyButton(yes_, form_.YesCommand, kPixels);
   ApplyButton(no_, form_.NoCommand, kPixels);
 }

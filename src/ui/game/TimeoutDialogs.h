@@ -59,6 +59,7 @@ class DefenseTimeoutQuestionDialog final : public ModelDialog {
   DefenseTimeoutQuestionForm& form_;
   QLabel* clock_ = nullptr;
   QLabel* question_ = nullptr;
+  QLabel* logo_ = nullptr;
   QPushButton* yes_ = nullptr;
   QPushButton* no_ = nullptr;
 };

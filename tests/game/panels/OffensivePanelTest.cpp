@@ -1340,6 +1340,40 @@ TEST_F(OffensivePanel, PlayerListsOpenByClickOrByTheMouseAsThePreferenceSays) {
   w.program.BBsetup.OffensePlayCallList = 0;
 }
 
+// The mouse on a play label takes the field's hover card and the box-score panel away in either
+// mode and whether or not it opens a list: the list opens only in mouse mode, on a label other
+// than the one it rests on.
+TEST_F(OffensivePanel, PlayLabelMouseTakesTheHoverPanelsAway) {
+  World& w = W();
+  OffensivePanelForm& f = *panel_;
+  int cardsHidden = 0;
+  int boxesHidden = 0;
+  f.HideHoverCard = [&cardsHidden] { ++cardsHidden; };
+  f.HideBoxScorePanel = [&boxesHidden] { ++boxesHidden; };
+  struct Case {
+    const char* Name;
+    int Mode;  // OffensePlayCallList
+    int Last;  // LastPlayerLabelIndex before the move
+    bool Opens;
+  };
+  for (const Case& c : {Case{"ClickModeOpensNothing", 0, 0, false}, Case{"MouseModeNewLabelOpens", 1, 0, true},
+                        Case{"MouseModeSameLabelOpensNothing", 1, 11, false}}) {
+    SCOPED_TRACE(c.Name);
+    w.program.BBsetup.OffensePlayCallList = static_cast<std::uint8_t>(c.Mode);
+    f.ShowOffensivePlayCallingBox();
+    f.PlayListBox.Visible = false;
+    f.LastPlayerLabelIndex = c.Last;
+    cardsHidden = boxesHidden = 0;
+    f.OffLabel_MouseMove(11);
+    EXPECT_EQ(cardsHidden, 1);
+    EXPECT_EQ(boxesHidden, 1);
+    EXPECT_EQ(f.PlayListBox.Visible, c.Opens);
+  }
+  f.HideHoverCard = nullptr;
+  f.HideBoxScorePanel = nullptr;
+  w.program.BBsetup.OffensePlayCallList = 0;
+}
+
 // A player label's tip names him and his usage status in what his real season has: a back who
 // ran and caught, a quarterback who also ran, a receiver who only caught.
 TEST_F(OffensivePanel, PlayerLabelsTipTheirUsageStatus) {

@@ -371,6 +371,46 @@ TEST(GameWindowTimeouts, DefenceQuestionGoesThroughTheWindow) {
   w->services.View = &w->services.HeadlessView;
 }
 
+// The question shows the defence's team picture as the scoreboard shows it: the defence's
+// logo where it has one, nothing where the scoreboard shows none.
+TEST(GameWindowTimeouts, DefenceQuestionShowsTheDefencesLogoAsTheScoreboardDoes) {
+  struct Case {
+    const char* Name;
+    int Defense;
+    const char* Picture;
+    bool Visible;
+  };
+  for (const Case& c : {Case{"HomeDefenceWithItsLogo", 2, "home logo.jpg", true},
+                        Case{"VisitingDefenceWithItsLogo", 1, "visitor logo.jpg", true},
+                        Case{"DefenceWithoutALogo", 2, "", false}}) {
+    SCOPED_TRACE(c.Name);
+    auto w = TimeoutWorld();
+    GameWindowView view(*w);
+    w->services.View = &view;
+    w->play.DefenseSide = c.Defense;
+    w->play.OffenseSide = 3 - c.Defense;
+    w->game.TimeoutsLeft[c.Defense] = 1;
+    GameForm form(*w);
+    view.Attach(&form);
+    form.Scoreboard.TeamImage[c.Defense].Picture = c.Picture;
+    form.Scoreboard.TeamImage[c.Defense].Visible = c.Visible;
+    form.Scoreboard.TeamImage[3 - c.Defense].Picture = "the offence's logo.jpg";
+    form.Scoreboard.TeamImage[3 - c.Defense].Visible = true;
+    std::string picture = "-";
+    bool visible = !c.Visible;
+    form.RunDefenseTimeoutQuestion = [&](DefenseTimeoutQuestionForm& question) {
+      picture = question.TeamImage.Picture;
+      visible = question.TeamImage.Visible;
+      question.NoCommand_Click();
+    };
+    view.ShowWindow(*w, EngineWindow::DefenseTimeoutQuestion);
+    EXPECT_EQ(picture, c.Picture);
+    EXPECT_EQ(visible, c.Visible);
+    view.Attach(nullptr);
+    w->services.View = &w->services.HeadlessView;
+  }
+}
+
 // Over the internet the question stands on both machines; the answer that reaches the host
 // first closes both: the host's own window and, through CLOSE-DEFENSE-TIME, the client's, each
 // hidden from outside while it waits.

@@ -527,6 +527,10 @@ void OffensivePanelForm::OffLabel_Click(int label) {
 
 void OffensivePanelForm::OffLabel_MouseMove(int label) {
   if (label < 1 || label > 72 || !OffLabel[label].Enabled) return;
+  // The mouse on a play label takes the field's hover card and the box-score panel away in
+  // either mode, before it opens anything.
+  if (HideHoverCard) HideHoverCard();
+  if (HideBoxScorePanel) HideBoxScorePanel();
   if (label == LastPlayerLabelIndex || w_.program.BBsetup.OffensePlayCallList != 1) return;
   OffensePlayListMode = label <= 10 ? "BASIC" : "PLAY";
   LastPlayerLabelIndex = label;

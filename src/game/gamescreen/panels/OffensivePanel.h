@@ -152,7 +152,8 @@ class OffensivePanelForm {
   void PlayerLabel_MouseMove(int slot);
   // Hides the field's hover card (and redraws the field's players); the game window sets it.
   std::function<void()> HideHoverCard;
-  // Closing the play list takes the scoreboard's box-score panel away as well.
+  // Closing the play list, and the mouse on a play label, take the scoreboard's box-score panel
+  // away as well.
   std::function<void()> HideBoxScorePanel;
   void SpecialsPlayLabel_Click();
   void XOffenseSpecialsLabel_Click();

@@ -131,8 +131,8 @@ void TimeoutOptionsForm::CancelCommand_Click() {
 
 // --- Defense Call Timeout? ------------------------------------------------------------------
 
-DefenseTimeoutQuestionForm::DefenseTimeoutQuestionForm(World& w, std::string gameClock)
-    : w_(w), gameClock_(std::move(gameClock)) {}
+DefenseTimeoutQuestionForm::DefenseTimeoutQuestionForm(World& w, std::string gameClock, const Control& defenceImage)
+    : w_(w), gameClock_(std::move(gameClock)), defenceImage_(defenceImage) {}
 
 void DefenseTimeoutQuestionForm::Form_Load() {
   PlaceTimeoutControl(ClockLabel, 120, 120, 1700, 520, 14, true);
@@ -163,8 +163,9 @@ void DefenseTimeoutQuestionForm::Form_Activate() {
   const bool mine = !IsInternetGame(w_) || MachineSide(w_) == defense;
   YesCommand.Enabled = mine;
   NoCommand.Enabled = mine;
-  // The window shows the defence's team picture as the game window does; it has none yet.
-  TeamImage.Visible = false;
+  // The defence's team picture as the game window shows it: none where the scoreboard has none.
+  TeamImage.Picture = defenceImage_.Picture;
+  TeamImage.Visible = defenceImage_.Visible;
 }
 
 void DefenseTimeoutQuestionForm::Hide() {
@@ -272,7 +273,8 @@ void GameForm::HideDefenseTimeoutQuestion() {
 void GameForm::ShowDefenseTimeoutQuestion() {
   if (questionShown_) return;
   const auto clock = Scoreboard.Labels.find(3);
-  DefenseTimeoutQuestionForm question(w_, clock != Scoreboard.Labels.end() ? clock->second.Caption : std::string());
+  DefenseTimeoutQuestionForm question(w_, clock != Scoreboard.Labels.end() ? clock->second.Caption : std::string(),
+                                      Scoreboard.TeamImage[std::clamp(w_.play.DefenseSide, 1, 2)]);
   question.Form_Load();
   question.Form_Activate();
   w_.game.DefenseTimeoutCall = "N";

@@ -49,7 +49,9 @@ int LongestTimeoutRunoff(const World& w);
 class DefenseTimeoutQuestionForm {
  public:
   // `gameClock` is the game window's scoreboard clock as it reads.
-  DefenseTimeoutQuestionForm(World& w, std::string gameClock);
+  // gameClock and defenceImage: the game window's clock caption and its defence's team image
+  // (picture and visibility) as they stand when the question is asked.
+  DefenseTimeoutQuestionForm(World& w, std::string gameClock, const Control& defenceImage = {});
 
   void Form_Load();
   void Form_Activate();
@@ -79,6 +81,7 @@ class DefenseTimeoutQuestionForm {
   void Answer(const char* answer);
   World& w_;
   std::string gameClock_;
+  Control defenceImage_;
 };
 
 }  // namespace tf
