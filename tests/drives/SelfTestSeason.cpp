@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -96,6 +97,9 @@ struct SeasonState {
   bool Paired = false;
   bool BracketAsked = false;
   bool BracketGameOverAnswered = false;
+  // The drive's Exit click on a bracket game's game-over window is still running (inside the
+  // advance message it shows): the window still stands and must not be answered twice.
+  bool BracketExitRunning = false;
   int PreferencesShown = 0;     // the preferences a zoom's end opened, pictured in turn
   // The watched exhibition the person takes over with Pause.
   PersonSideState Taken;
@@ -821,7 +825,7 @@ void AddSeasonDrive(SelfTestDrive& drive) {
           // button's click is still running meanwhile).
           auto* over = SeasonModal<GameOverDialog>();
           if (over == nullptr) state->BracketGameOverAnswered = false;
-          if (over != nullptr && over->isVisible() && !state->BracketGameOverAnswered) {
+          if (over != nullptr && over->isVisible() && !state->BracketGameOverAnswered && !state->BracketExitRunning) {
             state->BracketGameOverAnswered = true;
             const World& w = drive.Game();
             std::printf("bracket game %ld over: %s %d, %s %d; game window %s\n", static_cast<long>(w.game.PlayoffGameNumber),
@@ -830,8 +834,13 @@ void AddSeasonDrive(SelfTestDrive& drive) {
                         ShownGameWindow() == nullptr ? "not shown" : "shown");
             std::fflush(stdout);
             if (state->Pictured.insert("GameOver-bracket-game").second) drive.Picture(*over, "GameOver-bracket-game");
-            QPushButton* exit = over->ExitButton();
-            drive.Post([exit] { SelfTestDrive::Click(exit); });
+            // (The window goes once its Exit has run: the click is posted to a guarded button.)
+            const QPointer<QPushButton> exit = over->ExitButton();
+            state->BracketExitRunning = true;
+            drive.Post([exit, state] {
+              if (exit != nullptr) SelfTestDrive::Click(exit);
+              state->BracketExitRunning = false;
+            });
             return false;
           }
           if (AnswerSeasonGame(drive, *state) || drive.Busy()) return false;
