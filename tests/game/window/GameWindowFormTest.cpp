@@ -1584,6 +1584,48 @@ TEST_F(FieldSnap, ScoreboardLogos) {
   EXPECT_DOUBLE_EQ(v.Labels.at(15).Left, 16740 - v.Labels.at(15).Width - 10);
 }
 
+// In the game's first 100 seconds a logo that cannot be shown is replaced by the team's
+// default name and shows at once; later, or for a team without a logo, it stays hidden.
+TEST_F(FieldSnap, AMissingLogoIsRepairedInTheFirstSecondsOfTheGame) {
+  World& w = W();
+  test::TempFolder logos;
+  w.program.TeamLogoFolder = logos.Path();
+  test::WriteBytes(logos.Path() + "Harborview.jpg", 80);
+  struct Case {
+    int Quarter;
+    long SecondsLeft;
+    const char* Logo;
+    const char* LogoAfter;
+    bool Shown;
+  };
+  const Case cases[] = {
+      {1, 900, "gone.jpg", "Harborview.jpg", true},
+      {1, 800, "gone.jpg", "Harborview.jpg", true},
+      {1, 799, "gone.jpg", "gone.jpg", false},
+      {2, 900, "gone.jpg", "gone.jpg", false},
+      {0, 900, "gone.jpg", "gone.jpg", false},
+      {1, 900, "None.jpg", "None.jpg", false},
+  };
+  Side& visitor = w.sides[1];
+  visitor.SideTeamHeader.City = "Harborview";
+  visitor.SideTeamHeader.Abbreviation = "QZX";  // no team of the built-in picture table
+  TeamMiscRecord& misc = w.league.TeamMisc[visitor.SideTeamNumber];
+  GameForm form(w);
+  form.Form_Load();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "quarter " << c.Quarter << ", " << c.SecondsLeft << " s, " << c.Logo);
+    w.play.Quarter = c.Quarter;
+    w.game.QuarterSecondsLeft = c.SecondsLeft;
+    misc.LogoFile = c.Logo;
+    w.scratch.LoopSide = 2;
+    form.DisplayScoreboard();
+    EXPECT_EQ(misc.LogoFile.Get(), c.LogoAfter);
+    EXPECT_EQ(form.Scoreboard.TeamImage[1].Visible, c.Shown);
+    EXPECT_EQ(w.scratch.LoopSide, 2) << "the side in use is put back";
+    EXPECT_EQ(w.scratch.LogoRepairMode, 0);
+  }
+}
+
 // While a platoon list's click redraws the window the scoreboard stays as it was.
 TEST_F(FieldSnap, PlatoonRedrawLeavesTheScoreboard) {
   World& w = W();

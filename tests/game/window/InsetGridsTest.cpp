@@ -123,6 +123,42 @@ TEST_F(InsetGrids, PlacesAndPhases) {
   EXPECT_TRUE(v_.InsetLineupGrid[1].Visible);
 }
 
+// While a play is shown, with the display off, or before the sides and formations are set,
+// the grids are left exactly as they are: not even a kick hides them.
+TEST_F(InsetGrids, NothingIsTouchedWhileAPlayShowsOrBeforeTheSidesAreSet) {
+  World& w = W();
+  struct Case {
+    const char* What;
+    int Busy;
+    const char* Skip;
+    int Offence, Defence, OffensiveFormation, DefensiveFormation;
+    bool Kept;
+  };
+  const Case cases[] = {
+      {"a play being shown", 1, "N", 1, 2, 1, 1, true},
+      {"the display off", 0, "Y", 1, 2, 1, 1, true},
+      {"no side with the ball", 0, "N", 0, 2, 1, 1, true},
+      {"a defence outside the sides", 0, "N", 1, 3, 1, 1, true},
+      {"offensive formation 0", 0, "N", 1, 2, 0, 1, true},
+      {"offensive formation 14", 0, "N", 1, 2, 14, 1, true},
+      {"defensive formation 17", 0, "N", 1, 2, 13, 17, true},
+      {"formations 13 and 16", 0, "N", 1, 2, 13, 16, false},
+  };
+  w.game.GameSituation = "PUNT";  // a kick hides all four once the guard lets it through
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    w.narration.PlayShowBusy = c.Busy;
+    w.game.SkipGameDisplay = c.Skip;
+    w.play.OffenseSide = c.Offence;
+    w.play.DefenseSide = c.Defence;
+    w.play.OffensiveFormation = c.OffensiveFormation;
+    w.play.DefensiveFormation = c.DefensiveFormation;
+    for (int g = 1; g <= 4; ++g) v_.InsetLineupGrid[g].Visible = true;
+    DisplayInsetLineupGrid(w, v_, frame_);
+    for (int g = 1; g <= 4; ++g) EXPECT_EQ(v_.InsetLineupGrid[g].Visible, c.Kept) << "grid " << g;
+  }
+}
+
 TEST_F(InsetGrids, TiredPlayers) {
   World& w = W();
   const int tired = Offence(2);

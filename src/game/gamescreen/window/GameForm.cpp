@@ -825,6 +825,7 @@ void GameForm::DisplaySkillPlayerImages() {
 
 void GameForm::DisplayScoreboard() {
   if (!Loaded || w_.screen.PlatoonRefreshActive == 1) return;
+  RepairScoreboardLogos(w_);
   Scoreboard = tf::DisplayScoreboard(w_, CurrentScoreboardFrame());
   Caption = Scoreboard.WindowCaption;
 }

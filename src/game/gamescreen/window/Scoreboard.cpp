@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "data/PictureChoice.h"
 #include "game/gamescreen/window/InGameDialogForms.h"
 #include "model/World.h"
 #include "support/Cp1252.h"
@@ -56,6 +57,22 @@ std::string ClockText(long seconds) {
   const long m = seconds / 60;
   const long s = seconds - 60 * m;
   return fmt::format("{}:{:02}", m, s);
+}
+
+void RepairScoreboardLogos(World& w) {
+  if (w.play.Quarter != 1 || w.game.QuarterSecondsLeft < 800) return;
+  const int keepSide = w.scratch.LoopSide;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = w.sides[side].SideTeamNumber;
+    if (team < 1 || team > kTransferSlot) continue;
+    const std::string logo = w.league.TeamMisc[team].LogoFile.Get();
+    if (!UsableTeamLogo(w, logo).empty() || Trim(logo) == "None.jpg") continue;
+    w.scratch.LoopSide = side;
+    w.scratch.LogoRepairMode = 1;
+    ChooseFieldPicture(w);
+    w.scratch.LogoRepairMode = 0;
+  }
+  w.scratch.LoopSide = keepSide;
 }
 
 ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {

@@ -46,4 +46,10 @@ std::string ClockText(long seconds);
 // plays as the same game unshown.
 ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame);
 
+// In the first 100 seconds of a game (quarter 1, 800 seconds or more left) a side whose logo
+// cannot be shown is given its team's default logo name, one try a call, so that the strip
+// drawn next shows it; a team whose logo is "None.jpg" has none and is left alone. The side
+// the picture choice reads is put back.
+void RepairScoreboardLogos(World& w);
+
 }  // namespace tf
