@@ -177,6 +177,7 @@ class LiveView final : public GameView {
     Next().ShowNarrationNotice(w, line, text);
   }
   void ClearNarrationLines(World& w) override { Next().ClearNarrationLines(w); }
+  void HideNarrationMarkers(World& w) override { Next().HideNarrationMarkers(w); }
   void SetFbPlayCallingBox(World& w) override { Next().SetFbPlayCallingBox(w); }
   void ShowWindow(World& w, EngineWindow window) override { Next().ShowWindow(w, window); }
   void HideWindow(World& w, EngineWindow window) override { Next().HideWindow(w, window); }
