@@ -53,6 +53,9 @@ class GameView {
   // Shows narration line `line` of the current play; ClearNarrationLines empties the box.
   virtual void ShowNarrationLine(World& w, int line) = 0;
   virtual void ClearNarrationLines(World& w) = 0;
+  // The markers beside the lines (flag, audible, first down, fumble, touchdown) go: a play's
+  // later showing lays its lines out anew, and only the lines it reveals get theirs again.
+  virtual void HideNarrationMarkers(World&) {}
   // Shows `text` on line `line` of the narration box, white on black, leaving the play's own
   // lines as they are (a timeout called over the last line of the play just shown).
   virtual void ShowNarrationNotice(World&, int /*line*/, const std::string& /*text*/) {}

@@ -317,6 +317,7 @@ void ScheduledGamesForm::PlayGamesSelected() {
     return;
   }
   GameBoxCommandsEnabled = false;
+  GameBoxBoxButtonsEnabled = false;
   if (game == 0) return;
   const int week = w_.league.Schedule[game].Week;
   if (week != BoxShownWeek) {
@@ -430,6 +431,7 @@ bool ScheduledGamesForm::PlayShownGame() {
     // boxes' buttons are the person's again, or nothing in the window would answer him.
     PlayingBox = -1;
     GameBoxCommandsEnabled = true;
+    GameBoxBoxButtonsEnabled = true;
     BoxDrawnWeek = 0;
     Display->DisplaySked(w_);
     return false;
@@ -679,6 +681,9 @@ void ScheduledGamesForm::PauseRun(bool save) {
     failed = std::current_exception();
   }
   Display->DisplaySked(w_);
+  // The boxes drawn again with their games no longer queued answer again: their coach, Play and
+  // Auto buttons with the Box buttons (no game follows to end the run and open them).
+  GameBoxCommandsEnabled = true;
   GameBoxBoxButtonsEnabled = true;
   if (failed) std::rethrow_exception(failed);
 }

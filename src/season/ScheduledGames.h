@@ -219,7 +219,9 @@ class ScheduledGamesForm {
   // Why the last run stopped at a game (its end could not be written, a file it needs is
   // damaged), the person told; a run played with no window stops with it.
   std::exception_ptr RefusedGame;
-  bool GameBoxCommandsEnabled = true;  // the coach, Play, Auto and Box buttons of the boxes
+  // The buttons of the game boxes, shut from a run's start until it ends: the coach, Play and
+  // Auto buttons of the unplayed games, the Box buttons of the played ones.
+  bool GameBoxCommandsEnabled = true;
   bool GameBoxBoxButtonsEnabled = true;
   int Beeps = 0;
 

@@ -234,6 +234,7 @@ void ScheduledGamesForm::GameAutoCommand_Click(int box) {
   PlayGamesSelected();
   boxLaunchGame_ = 0;
   GameBoxCommandsEnabled = true;
+  GameBoxBoxButtonsEnabled = true;
   UndoCancelledLaunch(g, before);
 }
 

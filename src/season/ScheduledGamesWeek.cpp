@@ -218,6 +218,9 @@ PaintedGameBox ScheduledGamesWeek::PaintedBox(int box) const {
     p.PlayingCaption = form_.PlayingBoxCaption;
     p.PlayingColor = form_.PlayingBoxBackColor;
   }
+  // The game under way is started from its box no more: its Play, Auto and Box buttons go
+  // until the box is drawn again.
+  p.GameButtonsShown = !p.Playing;
   p.CommandsEnabled = form_.GameBoxCommandsEnabled && !v.Played;
   p.BoxButtonEnabled = v.Played && form_.GameBoxBoxButtonsEnabled;
   return p;

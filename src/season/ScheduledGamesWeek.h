@@ -43,12 +43,14 @@ struct GameBoxView {
 };
 
 // What the panel paints of one game box: the box, whether it is the playing box (its colour
-// and caption then), and whether its buttons answer. A hidden box paints nothing.
+// and caption then), whether its Play, Auto and Box buttons stand on it (the playing box has
+// none) and whether its buttons answer. A hidden box paints nothing.
 struct PaintedGameBox {
   GameBoxView View;
   bool Playing = false;
   std::string PlayingCaption;
   long PlayingColor = 0;
+  bool GameButtonsShown = false;
   bool CommandsEnabled = false;
   bool BoxButtonEnabled = false;
   bool operator==(const PaintedGameBox&) const = default;

@@ -199,6 +199,7 @@ TEST_F(Autoplay, AShownGameGoesThroughThePreGameWindow) {
     // The run has stopped: no box stays "Now Playing" and the boxes' buttons answer again.
     EXPECT_EQ(form_.PlayingBox, -1);
     EXPECT_TRUE(form_.GameBoxCommandsEnabled);
+    EXPECT_TRUE(form_.GameBoxBoxButtonsEnabled);
   }
 }
 
@@ -374,6 +375,32 @@ TEST_F(Autoplay, JoinIsRefusedOnceRegulationEndedWithALeader) {
   form_.Timer1_Timer();
   EXPECT_EQ(c.JoinPending, 0);
   EXPECT_TRUE(Started.empty());
+}
+
+// While a run plays its games the boxes' buttons are shut, the Box buttons of the played games
+// with the others; the run's end and Pause open them all again.
+TEST_F(Autoplay, ARunShutsTheBoxesButtonsUntilItEnds) {
+  struct Case {
+    const char* Name;
+    bool PauseDuringFirstGame;
+    std::vector<long> Started;
+  };
+  for (const Case& c : {Case{"played out", false, {1, 2}}, Case{"paused", true, {1}}}) {
+    SCOPED_TRACE(c.Name);
+    Started.clear();
+    Queue({1, 2});
+    std::vector<std::pair<bool, bool>> during;
+    DuringGame = [&] {
+      during.emplace_back(form_.GameBoxCommandsEnabled, form_.GameBoxBoxButtonsEnabled);
+      if (c.PauseDuringFirstGame) form_.PauseCommand_Click();
+    };
+    Run();
+    EXPECT_EQ(Started, c.Started);
+    const std::vector<std::pair<bool, bool>> shut(c.Started.size(), {false, false});
+    EXPECT_EQ(during, shut);
+    EXPECT_TRUE(form_.GameBoxCommandsEnabled);
+    EXPECT_TRUE(form_.GameBoxBoxButtonsEnabled);
+  }
 }
 
 TEST_F(Autoplay, ThePlayingBoxScrollsIntoView) {

@@ -229,6 +229,21 @@ TEST_F(WeekDisplay, AFinishedGameRepaintsItsBoxAlone) {
   EXPECT_EQ(week_.PaintedBox(3).View.VisitorName, "Team 7  21");
 }
 
+// The playing box stands without its Play, Auto and Box buttons; every other box keeps them,
+// and the playing box gets them back when it is drawn again with its game's new status.
+TEST_F(WeekDisplay, ThePlayingBoxHasNoGameButtons) {
+  week_.DisplaySked(W());
+  form_.PlayingBox = 1;
+  std::vector<bool> shown;
+  for (int b = 0; b <= 4; ++b) shown.push_back(week_.PaintedBox(b).GameButtonsShown);
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, true, true, true}));
+  W().league.Schedule[1].Status = "P";
+  W().league.Schedule[1].ScoreText = "14-10";
+  week_.DisplaySked(W());
+  EXPECT_TRUE(week_.PaintedBox(1).GameButtonsShown);
+  EXPECT_TRUE(week_.PaintedBox(1).View.Played);
+}
+
 TEST_F(WeekDisplay, TwentyGamesGiveTheScrollerOneStep) {
   for (int i = 0; i < 15; ++i) s_.Add({"U", 2, 9, 10, 1});
   week_.DisplaySked(W());

@@ -525,8 +525,9 @@ void ShowPlayByPlay(World& w) {
     n.PbpColorSide = p.PlayStartOffense == 1 ? 2 : 1;
   }
   // A play's first showing starts the panel's stack empty: the lines of a longer earlier play
-  // stood under the new play's.
+  // stood under the new play's. A later showing keeps the lines but not their markers.
   if (DisplayOn(w) && n.PbpFirstNewLine == 1) w.services.View->ClearNarrationLines(w);
+  else if (DisplayOn(w)) w.services.View->HideNarrationMarkers(w);
   if (!reviewing) KeepDefenceCallForNextPlay(w);
   if (DisplayOn(w)) ShowDefenseSummary(w);
   RepairPauseSettings(w);

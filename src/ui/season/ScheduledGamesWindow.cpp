@@ -177,6 +177,7 @@ class LiveView final : public GameView {
     Next().ShowNarrationNotice(w, line, text);
   }
   void ClearNarrationLines(World& w) override { Next().ClearNarrationLines(w); }
+  void HideNarrationMarkers(World& w) override { Next().HideNarrationMarkers(w); }
   void SetFbPlayCallingBox(World& w) override { Next().SetFbPlayCallingBox(w); }
   void ShowWindow(World& w, EngineWindow window) override { Next().ShowWindow(w, window); }
   void HideWindow(World& w, EngineWindow window) override { Next().HideWindow(w, window); }
@@ -268,8 +269,10 @@ GameBoxesPanel::Part GameBoxesPanel::PartAt(QPoint at, int* box) const {
     *box = b;
     const std::array<Part, 5> parts = {v.Played ? Part::Box : Part::Play, Part::Auto, Part::VisitorCoach,
                                        Part::HomeCoach, Part::Day};
+    const bool gameButtons = week_.PaintedBox(b).GameButtonsShown;
     for (Part p : parts) {
       if (p == Part::Auto && v.Played) continue;
+      if ((p == Part::Play || p == Part::Auto || p == Part::Box) && !gameButtons) continue;
       if (PartRect(b, p).contains(at)) return p;
     }
     return Part::None;
@@ -350,9 +353,11 @@ void GameBoxesPanel::paintEvent(QPaintEvent* event) {
     const auto coachColor = [&](long rgb) { return rgb == kNoColor ? face : ToColor(rgb); };
     button(PartRect(b, Part::VisitorCoach), Q(v.VisitorCoach), coachColor(v.VisitorCoachColor), commands);
     button(PartRect(b, Part::HomeCoach), Q(v.HomeCoach), coachColor(v.HomeCoachColor), commands);
-    if (v.Played) {
+    // The playing box stands without its Play, Auto and Box buttons.
+    const bool gameButtons = week_.PaintedBox(b).GameButtonsShown;
+    if (gameButtons && v.Played) {
       button(PartRect(b, Part::Box), "Box", face, form_.GameBoxBoxButtonsEnabled);
-    } else {
+    } else if (gameButtons) {
       button(PartRect(b, Part::Play), "Play", face, commands);
       button(PartRect(b, Part::Auto), "Auto", face, commands);
     }

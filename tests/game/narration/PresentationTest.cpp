@@ -85,16 +85,22 @@ TEST(ShowPlayByPlay, TheFilmEntryKeepsLinesKindFormationsAndCalls) {
 }
 
 // The play-by-play panel as the game window keeps it: a line shown stays until the panel's
-// stack is emptied.
+// stack is emptied, a marker beside a line until the markers are hidden.
 struct PanelView final : HeadlessGameView {
   std::map<int, std::string> Shown;
+  bool MarkersShown = true;
   void ShowNarrationLine(World& w, int line) override { Shown[line] = w.narration.PlayTextLines[line]; }
-  void ClearNarrationLines(World&) override { Shown.clear(); }
+  void ClearNarrationLines(World&) override {
+    Shown.clear();
+    MarkersShown = false;
+  }
+  void HideNarrationMarkers(World&) override { MarkersShown = false; }
 };
 
 // A play's first showing empties the panel, so a shorter play does not stand over the end of
 // a longer one; a later showing of the same play (the punt's lines after the returner's
-// decision) goes on under the lines it already shows.
+// decision) goes on under the lines it already shows. Either showing takes down the markers
+// that stood beside the lines before it.
 TEST(ShowPlayByPlay, APlaysFirstShowingEmptiesThePanel) {
   struct Case {
     const char* Name;
@@ -118,6 +124,7 @@ TEST(ShowPlayByPlay, APlaysFirstShowingEmptiesThePanel) {
     ScriptedDraws r(*w, {{3, 2}});  // the home defence's loss test
     ShowPlayByPlay(*w);
     EXPECT_EQ(panel.Shown, c.Shown);
+    EXPECT_FALSE(panel.MarkersShown);
     w->services.View = &w->services.HeadlessView;
   }
 }

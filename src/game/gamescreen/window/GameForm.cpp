@@ -887,6 +887,11 @@ void GameForm::ClearNarrationLines() {
   Notify();
 }
 
+void GameForm::HideNarrationMarkers() {
+  HidePbpMarkers();
+  Notify();
+}
+
 void GameForm::SetFbPlayCallingBox() {
   const LongCode s = w_.game.GameSituation;
   OffenseFrame.Visible = false;
@@ -1613,6 +1618,9 @@ void GameWindowView::ShowNarrationNotice(World&, int line, const std::string& te
 }
 void GameWindowView::ClearNarrationLines(World&) {
   if (form_ != nullptr) form_->ClearNarrationLines();
+}
+void GameWindowView::HideNarrationMarkers(World&) {
+  if (form_ != nullptr) form_->HideNarrationMarkers();
 }
 void GameWindowView::AnimatePlay(World&) {
   if (form_ != nullptr) form_->ShowPlayLines();

@@ -111,6 +111,7 @@ class GameForm {
   void ShowNarrationLine(int line);
   void ShowNarrationNotice(int line, const std::string& text);
   void ClearNarrationLines();
+  void HideNarrationMarkers();
   // The box's line font and colours from the preferences and the window's height, taken anew
   // at each play's first line.
   void LayoutPbpLines();
@@ -547,6 +548,7 @@ class GameWindowView : public HeadlessGameView {
   void ShowNarrationLine(World&, int line) override;
   void ShowNarrationNotice(World&, int line, const std::string& text) override;
   void ClearNarrationLines(World&) override;
+  void HideNarrationMarkers(World&) override;
   void AnimatePlay(World&) override;
   void SetFbPlayCallingBox(World&) override;
   void SetGameWindowEnabled(World&, bool enabled) override;
