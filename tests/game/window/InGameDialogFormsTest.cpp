@@ -235,7 +235,7 @@ TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
       {"the host kicks, its Defer gone", true, false, false, true, Kick, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 2,
        kSending, kWon, 0, kSent},
       {"the host defers", true, false, false, false, Defer, {MsgOk}, {"SERVER-DEFERRED"}, true, false, 0, kSending,
-       "Harbor make the 1st half choice.", 0, {}},
+       "Harbor make the 1st half choice.", 0, {"hourglass, 0 sent", "normal, 1 sent"}},
       {"the host kicks after the client's deferral", true, true, false, false, Kick, {MsgYes}, {"COINFORMHIDE", "PLAYBOX"},
        false, true, 1, kSending, "MET has deferred. HAR make choice.", 0, kSent},
       {"the client kicks after the host's deferral", false, false, true, false, Kick, {MsgYes}, {"CLIENTCOIN-KICK"},

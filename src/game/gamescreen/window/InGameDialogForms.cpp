@@ -210,7 +210,8 @@ void CoinTossForm::DEFERCommand_Click() {
     CoinShape.BackColor = kChoiceRed;
   }
   ShowSending();
-  CoinTossDeferClick(w_);
+  // The host sends the deferral under the hourglass, as it sends its other choices.
+  SendingChoice([this] { CoinTossDeferClick(w_); });
   // A person who lost the toss now makes the first-half choice in the same window; the
   // client's window, whose choice has gone to the host, stays as it is, waiting.
   if (Visible && !IsInternetClient(w_)) {
