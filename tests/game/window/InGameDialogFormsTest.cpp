@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Setup.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/flow/FlowWorld.h"
