@@ -715,7 +715,7 @@ void GameForm::RefreshGameScreen() {
 void GameForm::DisplayInfoTab() {
   Info.Page = std::clamp(static_cast<int>(w_.program.BBsetup.InfoTabPage), 0, 8);
   LayoutInfoTab(Info, InfoTab.Width, InfoTab.Height, FormHeightFactor);
-  if (w_.game.GameInProgress == "Y") tf::DisplayInfoTab(w_, Info, FormHeightFactor, Width, Height);
+  if (w_.game.GameInProgress == "Y") tf::DisplayInfoTab(w_, Info, Scoreboard, FormHeightFactor, Width, Height);
   // The lineup page moves the scoreboard's ball icon beside the side with the ball; the "Use"
   // page is filled on every refresh.
   if (w_.game.GameInProgress == "Y" && std::string(Info.Caption()) == "Line") PlacePossessionBall(w_, Scoreboard);
