@@ -1309,8 +1309,9 @@ void GameForm::WithShowRandom(Generator& source, const std::function<void()>& st
 void GameForm::AmbienceTimer_Timer() {
   const GameState& g = w_.game;
   const SetupRecord& setup = w_.program.BBsetup;
-  if (!Visible || g.GameStarted != "Y" || g.SkipGameDisplay == "Y" || setup.GameActionSound == 0 ||
-      g.GameInProgress != "Y" || setup.AmbientVolume == 0) {
+  // The crowd waits while a hover panel is up: the player's card or the box score over the field.
+  if (!Visible || g.GameStarted != "Y" || g.SkipGameDisplay == "Y" || Hover.PlayerPictureBox.Visible ||
+      MouseOverBoxPicture.Visible || setup.GameActionSound == 0 || g.GameInProgress != "Y" || setup.AmbientVolume == 0) {
     return;
   }
   // The crowd's intensity: level while the score is level, louder as the home side leads,
