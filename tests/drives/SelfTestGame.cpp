@@ -6,9 +6,9 @@
 // menus on his first offence (each pictured) and answers No to the "No Play" question there,
 // calls a play through the offensive panel (a play label, then a row of its list), punts on
 // the next snap (answering "Punt? Are you sure?" Yes) and calls the defence through the
-// defensive panel; each panel and
-// dialog is pictured, and the highlight box on the information tab's first page. Then the
-// person leaves the game with the window's close box, answering Yes to keep it, and opens
+// defensive panel; each panel and dialog is pictured, and the information tab's "Stat" page and
+// the highlight box on its first page. Then the person leaves the game with the window's close
+// box, answering Yes to keep it, and opens
 // Play > Resume Game, whose list of saved games is pictured; a double click on the left game
 // resumes it in the game window, where he makes a few moves and leaves it again.
 //
@@ -493,8 +493,11 @@ void AddCoachDrive(SelfTestDrive& drive) {
         window->Sync();
         if (state->Moves == 0) {
           drive.Picture(*window, "GameWindow-coached-start");
-          // The information tab's first page, where the highlight box shows between plays.
+          // The information tab's "Stat" page (the teams' names with their logos over the skill
+          // players' lines), then its first page, where the highlight box shows between plays.
           QTabBar* bar = window->InfoTabs()->tabBar();
+          SelfTestDrive::ClickAt(bar, bar->tabRect(3).center());
+          drive.Picture(*window, "GameWindow-coached-Stat-page");
           SelfTestDrive::ClickAt(bar, bar->tabRect(0).center());
         }
         const Control& box = window->Form().Highlight.HighlightLabel2011;

@@ -19,9 +19,10 @@
 #            changes it: a starter released, the free agent signed again through the draft window,
 #            a player traded and one renamed, the window pictured after each;
 #   coach    a person's side against the computer for a few plays (offensive and defensive
-#            panels, the coin toss, the highlight box), the game window's menus opened one by
-#            one and a "No Play" answered, the game left with the close box, then
-#            resumed from the resume list and played a few moves more, and left again;
+#            panels, the coin toss, the information tab's "Stat" page, the highlight box), the
+#            game window's menus opened one by one and a "No Play" answered, the game left with
+#            the close box, then resumed from the resume list and played a few moves more, and
+#            left again;
 #   resume   the program started again after the coach drive: the game it left resumed from
 #            the resume list in this new run, two moves made and the game left; then an
 #            exhibition zoomed from its pre-game window to the second quarter's last minute at the

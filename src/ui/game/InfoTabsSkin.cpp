@@ -62,6 +62,8 @@ InfoTabWidget::InfoTabWidget(QWidget* parent) : QTabWidget(parent) {
       case 2: box_ = new PrintedWidget(page); break;
       case 3:
         for (int s = 1; s <= 2; ++s) {
+          statLogo_[s] = new QLabel(page);
+          statLogo_[s]->setAlignment(Qt::AlignCenter);
           statTeam_[s] = new QLabel(page);
           stats_[s] = new PrintedWidget(page);
         }
@@ -88,6 +90,21 @@ InfoTabWidget::InfoTabWidget(QWidget* parent) : QTabWidget(parent) {
   });
 }
 
+// A logo fitted whole into its place, its shape kept; the file is read again only when the
+// team's logo changes (the page is shown at every refresh).
+void InfoTabWidget::ShowLogo(int side, const Control& logo) {
+  QLabel* label = statLogo_[side];
+  const QRect place = TwipScale{}.Rect(logo);
+  if (logo.Picture != statLogoFile_[side] || label->geometry() != place) {
+    statLogoFile_[side] = logo.Picture;
+    label->setGeometry(place);
+    const QPixmap picture = logo.Picture.empty() ? QPixmap() : QPixmap(ToQt(logo.Picture));
+    label->setPixmap(picture.isNull() ? QPixmap()
+                                      : picture.scaled(place.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
+  label->setVisible(logo.Visible && !label->pixmap().isNull());
+}
+
 void InfoTabWidget::Show(const InfoTabView& v, double tabFontSize) {
   showing_ = true;
   QFont font(QStringLiteral("Liberation Sans"));
@@ -99,6 +116,7 @@ void InfoTabWidget::Show(const InfoTabView& v, double tabFontSize) {
     const Control* labels[4] = {&v.TeamRunLabel[s], &v.TeamPassLabel[s], &v.TeamSackLabel[s],
                                 &v.TeamOverallDefenseLabel[s]};
     for (int k = 0; k < 4; ++k) PlaceLabel(grades_[s][k], *labels[k]);
+    ShowLogo(s, v.SmallLogoImage[s]);
     PlaceLabel(statTeam_[s], v.ScreenTabTeamLabel[s]);
     stats_[s]->Show(v.ScreenTabStatsPicture[s]);
     out_[s]->Show(v.OutGrid[s]);

@@ -3,6 +3,7 @@
 // pictures show the form model's InfoTabView. A click on a page's tab goes to the model.
 
 #include <QTabWidget>
+#include <string>
 
 #include "game/gamescreen/window/InfoTabs.h"
 
@@ -41,9 +42,12 @@ class InfoTabWidget final : public QTabWidget {
   void PageClicked(int page);
 
  private:
+  void ShowLogo(int side, const Control& logo);
   GridView* lineup_[3] = {};
   QLabel* grades_[3][4] = {};
   PrintedWidget* box_ = nullptr;
+  QLabel* statLogo_[3] = {};
+  std::string statLogoFile_[3];  // the file each logo label holds, read once
   QLabel* statTeam_[3] = {};
   PrintedWidget* stats_[3] = {};
   GridView* out_[3] = {};

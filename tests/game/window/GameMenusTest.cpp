@@ -349,6 +349,42 @@ TEST_F(GameMenus, SoundEffectsStartAndStopTheCrowd) {
   w.services.Sound = before;
 }
 
+// The crowd's tick: it sets the background's volume, and does nothing while either hover panel
+// (the player's card, the box score) is up.
+TEST_F(GameMenus, CrowdTickWaitsWhileAHoverPanelIsUp) {
+  class Sounds final : public SoundOut {
+   public:
+    std::vector<std::string> Done;
+    void Play(SoundPlayer, const std::string&) override { Done.push_back("play"); }
+    void SetVolume(SoundPlayer player, int volume) override {
+      Done.push_back("volume" + std::to_string(static_cast<int>(player)) + "=" + std::to_string(volume));
+    }
+    void Stop(SoundPlayer) override { Done.push_back("stop"); }
+    std::string StatusText(SoundPlayer) override { return "Playing"; }
+  } sounds;
+  World& w = W();
+  SoundOut* const before = w.services.Sound;
+  w.services.Sound = &sounds;
+  w.program.BBsetup.GameActionSound = 1;
+  w.program.BBsetup.AmbientVolume = 40;
+  w.play.OffenseSide = 2;  // no crowd effect: the tick's background alone
+  w.play.Quarter = 1;
+  form->Visible = true;
+  struct Case {
+    bool Card, BoxScore;
+    std::vector<std::string> Done;
+  };
+  for (const Case& c : {Case{false, false, {"volume2=28"}}, Case{true, false, {}}, Case{false, true, {}},
+                        Case{true, true, {}}}) {
+    form->Hover.PlayerPictureBox.Visible = c.Card;
+    form->MouseOverBoxPicture.Visible = c.BoxScore;
+    sounds.Done.clear();
+    form->AmbienceTimer_Timer();
+    EXPECT_EQ(sounds.Done, c.Done) << "card " << c.Card << ", box score " << c.BoxScore;
+  }
+  w.services.Sound = before;
+}
+
 // "Help": a manual of the program folder opens with the desktop's program; one missing or
 // shorter than 100 bytes is told with the folder it was looked for in.
 TEST_F(GameMenus, ManualsOpenFromTheProgramFolder) {

@@ -106,7 +106,7 @@ TEST_F(InfoSnap, StatPagePlayerLines) {
   r.RushYards = 41;
   r.Receptions = 2;
   r.ReceivingYards = 115;
-  DisplayPlayerStatsPage(W(), v_);
+  DisplayPlayerStatsPage(W(), v_, ScoreboardView{});
   const std::vector<std::string>& lines = v_.ScreenTabStatsPicture[1].Lines;
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "                  Rush   Rec");
@@ -115,8 +115,72 @@ TEST_F(InfoSnap, StatPagePlayerLines) {
   const std::string backName = LeftAlign(Trim(S(1).PlayerLastName[back]), 12);
   EXPECT_EQ(lines[1], RightAlign(W().program.Formations.OffenseSlotPositions[3][1].Str(), 3) + " " + backName + "  9/41   2/115");
   q.InterceptionsThrown = 0;
-  DisplayPlayerStatsPage(W(), v_);
+  DisplayPlayerStatsPage(W(), v_, ScoreboardView{});
   EXPECT_EQ(v_.ScreenTabStatsPicture[1].Lines[6], " QB " + qbName + "  18/30/220  ");
+}
+
+// Each side's small logo is the scoreboard's: shown while the "Stat" page is open and the
+// scoreboard shows that side's logo, hidden otherwise.
+TEST_F(InfoSnap, StatPageLogosFollowTheScoreboard) {
+  struct Case {
+    int Page;
+    bool VisitorLogo, HomeLogo;  // the scoreboard shows the side's logo
+    bool VisitorShown, HomeShown;
+  };
+  for (const Case& c : {Case{3, true, true, true, true}, Case{3, true, false, true, false},
+                        Case{3, false, true, false, true}, Case{3, false, false, false, false},
+                        Case{2, true, true, false, false}, Case{4, true, false, false, false},
+                        Case{0, true, true, false, false}}) {
+    ScoreboardView board;
+    board.TeamImage[1].Visible = c.VisitorLogo;
+    board.TeamImage[1].Picture = c.VisitorLogo ? "/logos/visitors.jpg" : "";
+    board.TeamImage[2].Visible = c.HomeLogo;
+    board.TeamImage[2].Picture = c.HomeLogo ? "/logos/home.gif" : "";
+    v_.Page = c.Page;
+    DisplayPlayerStatsPage(W(), v_, board);
+    const std::string where = "page " + std::to_string(c.Page) + (c.VisitorLogo ? " V" : " -") + (c.HomeLogo ? "H" : "-");
+    EXPECT_EQ(v_.SmallLogoImage[1].Visible, c.VisitorShown) << where;
+    EXPECT_EQ(v_.SmallLogoImage[2].Visible, c.HomeShown) << where;
+    EXPECT_EQ(v_.SmallLogoImage[1].Picture, board.TeamImage[1].Picture) << where;
+    EXPECT_EQ(v_.SmallLogoImage[2].Picture, board.TeamImage[2].Picture) << where;
+  }
+}
+
+// The "Stat" page's blocks: a logo 495 twips high (times the height factor) and 1.2 times as
+// wide at the left edge, the team's name 50 twips right of it at its top, the lines 50 twips
+// under it, and the home side's logo 250 twips under the visitors' lines; the page's foot
+// keeps 60 twips free.
+TEST(InfoTabLayout, StatPageLogosNamesAndLines) {
+  struct Case {
+    double TabWidth, TabHeight, HeightFactor;
+    double LogoWidth, LogoHeight, NameLeft, NameWidth, LinesHeight;
+    double LinesTop1, LogoTop2, LinesTop2;
+  };
+  for (const Case& c : {Case{4100, 5534, 1, 594, 495, 704, 3336, 1792, 575, 2617, 3162},
+                        Case{4100, 5534, 0.8, 475.2, 396, 585.2, 3454.8, 1891, 476, 2617, 3063},
+                        Case{4900, 6520, 1.2, 712.8, 594, 822.8, 4017.2, 2186, 674, 3110, 3754}}) {
+    InfoTabView v;
+    LayoutInfoTab(v, c.TabWidth, c.TabHeight, c.HeightFactor);
+    const std::string where = std::to_string(c.TabWidth) + " x " + std::to_string(c.TabHeight);
+    for (int s = 1; s <= 2; ++s) {
+      const Control& logo = v.SmallLogoImage[s];
+      const Control& name = v.ScreenTabTeamLabel[s];
+      const Control& lines = v.ScreenTabStatsPicture[s];
+      EXPECT_DOUBLE_EQ(logo.Width, c.LogoWidth) << where << " side " << s;
+      EXPECT_DOUBLE_EQ(logo.Height, c.LogoHeight) << where << " side " << s;
+      EXPECT_DOUBLE_EQ(logo.Left, 60) << where << " side " << s;
+      EXPECT_DOUBLE_EQ(name.Left, c.NameLeft) << where << " side " << s;
+      EXPECT_DOUBLE_EQ(name.Width, c.NameWidth) << where << " side " << s;
+      EXPECT_DOUBLE_EQ(name.Top, logo.Top) << where << " side " << s;
+      EXPECT_DOUBLE_EQ(lines.Left, 60) << where << " side " << s;
+      EXPECT_DOUBLE_EQ(lines.Height, c.LinesHeight) << where << " side " << s;
+    }
+    EXPECT_DOUBLE_EQ(v.SmallLogoImage[1].Top, 30) << where;
+    EXPECT_DOUBLE_EQ(v.ScreenTabStatsPicture[1].Top, c.LinesTop1) << where;
+    EXPECT_DOUBLE_EQ(v.SmallLogoImage[2].Top, c.LogoTop2) << where;
+    EXPECT_DOUBLE_EQ(v.ScreenTabStatsPicture[2].Top, c.LinesTop2) << where;
+    EXPECT_DOUBLE_EQ(v.ScreenTabStatsPicture[2].Bottom(), c.TabHeight - 520 - 60) << where;
+  }
 }
 
 // --- "Out" -----------------------------------------------------------------------------------
@@ -368,7 +432,7 @@ TEST_F(InfoSnap, DrawingThePagesLeavesTheGameAsItWas) {
   w.play.CurrentFormationIndex = 14;
   const int defence = w.play.DefenseSide;
   const int planToGo = w.coach.PlanToGo;
-  DisplayInfoTab(w, v_, 1, 16800, 12000);
+  DisplayInfoTab(w, v_, ScoreboardView{}, 1, 16800, 12000);
   EXPECT_EQ(w.scratch.LineupSlot, 77);
   EXPECT_EQ(w.scratch.EffectiveRating, -5);
   EXPECT_EQ(w.play.CurrentFormationIndex, 14);

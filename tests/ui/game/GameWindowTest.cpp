@@ -87,13 +87,31 @@ void Keep(QWidget& window, const QString& name) { test::KeepPicture(window, "ui/
 // Clicks every page of the information tab (each click is kept in the preferences), then,
 // paused before a snap, rests the mouse on a player box and sees its card.
 void ShowTabsAndCard(GameWindow& window, GameForm& form, World& w, const QString& size) {
+  // Both teams given a logo for the pages (a wide one and a tall one, each to be shown whole);
+  // their own logo names come back after the pages.
+  std::string keptLogo[3];
+  for (int s = 1; s <= 2; ++s) {
+    TeamMiscRecord& misc = w.league.TeamMisc[w.sides[s].SideTeamNumber];
+    keptLogo[s] = misc.LogoFile.Get();
+    QImage logo(s == 1 ? 240 : 150, s == 1 ? 150 : 240, QImage::Format_RGB32);
+    logo.fill(s == 1 ? QColor(170, 30, 40) : QColor(20, 60, 150));
+    QPainter painter(&logo);
+    painter.setPen(QPen(Qt::white, 8));
+    painter.drawEllipse(logo.rect().adjusted(12, 12, -12, -12));
+    painter.end();
+    const std::string name = "tablogo" + std::to_string(s) + ".jpg";
+    QVERIFY(logo.save(QString::fromStdString(w.program.TeamLogoFolder + name), "JPG"));
+    misc.LogoFile = name;
+  }
   QTabBar* bar = window.InfoTabs()->tabBar();
   for (int page = 0; page < bar->count(); ++page) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
     QCOMPARE(form.Info.Page, page);
     QCOMPARE(static_cast<int>(w.program.BBsetup.InfoTabPage), page);
+    for (int s = 1; s <= 2; ++s) QCOMPARE(form.Info.SmallLogoImage[s].Visible, page == 3);
     Keep(window, "GameWindow-tab-" + bar->tabText(page).replace('%', QStringLiteral("pct")) + "-" + size);
   }
+  for (int s = 1; s <= 2; ++s) w.league.TeamMisc[w.sides[s].SideTeamNumber].LogoFile = keptLogo[s];
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
   // Play on to a snap's play calling and pause there.
   QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);

@@ -715,7 +715,7 @@ void GameForm::RefreshGameScreen() {
 void GameForm::DisplayInfoTab() {
   Info.Page = std::clamp(static_cast<int>(w_.program.BBsetup.InfoTabPage), 0, 8);
   LayoutInfoTab(Info, InfoTab.Width, InfoTab.Height, FormHeightFactor);
-  if (w_.game.GameInProgress == "Y") tf::DisplayInfoTab(w_, Info, FormHeightFactor, Width, Height);
+  if (w_.game.GameInProgress == "Y") tf::DisplayInfoTab(w_, Info, Scoreboard, FormHeightFactor, Width, Height);
   // The lineup page moves the scoreboard's ball icon beside the side with the ball; the "Use"
   // page is filled on every refresh.
   if (w_.game.GameInProgress == "Y" && std::string(Info.Caption()) == "Line") PlacePossessionBall(w_, Scoreboard);
@@ -1309,8 +1309,9 @@ void GameForm::WithShowRandom(Generator& source, const std::function<void()>& st
 void GameForm::AmbienceTimer_Timer() {
   const GameState& g = w_.game;
   const SetupRecord& setup = w_.program.BBsetup;
-  if (!Visible || g.GameStarted != "Y" || g.SkipGameDisplay == "Y" || setup.GameActionSound == 0 ||
-      g.GameInProgress != "Y" || setup.AmbientVolume == 0) {
+  // The crowd waits while a hover panel is up: the player's card or the box score over the field.
+  if (!Visible || g.GameStarted != "Y" || g.SkipGameDisplay == "Y" || Hover.PlayerPictureBox.Visible ||
+      MouseOverBoxPicture.Visible || setup.GameActionSound == 0 || g.GameInProgress != "Y" || setup.AmbientVolume == 0) {
     return;
   }
   // The crowd's intensity: level while the score is level, louder as the home side leads,

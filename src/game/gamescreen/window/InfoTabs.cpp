@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "game/gamescreen/window/FieldSceneCommon.h"
+#include "game/gamescreen/window/Scoreboard.h"
 #include "game/rosters/Lineups.h"
 #include "model/World.h"
 #include "support/Numbers.h"
@@ -109,24 +110,33 @@ void LayoutInfoTab(InfoTabView& v, double tabWidth, double tabHeight, double hei
       g->Left = s == 1 ? 120 : 240 + gridWidth;
       g->FontSize = 7.5 * heightFactor;
     }
-    v.ScreenTabTeamLabel[s].Left = 120;
-    v.ScreenTabTeamLabel[s].Top = 30;
-    v.ScreenTabTeamLabel[s].Width = tabWidth - 240;
-    v.ScreenTabTeamLabel[s].Height = 260 * heightFactor;
-    v.ScreenTabTeamLabel[s].FontSize = 8 * heightFactor;
-    v.ScreenTabTeamLabel[s].FontBold = true;
-    v.ScreenTabTeamLabel[s].Alignment = TextAlign::Center;
+  }
+  // "Stat": a side's logo at the page's left edge with the team's name to its right and the
+  // player lines under both; the home side's logo 250 twips under the visitors' lines. The two
+  // pictures of lines share what the page leaves below the logos.
+  const double logoHeight = 495 * heightFactor;
+  const double statsHeight = std::max(0.0, (pageHeight - 30 - 2 * (logoHeight + 50) - 250 - 60) / 2);
+  for (int s = 1; s <= 2; ++s) {
+    Control& logo = v.SmallLogoImage[s];
+    logo.Height = logoHeight;
+    logo.Width = 1.2 * logo.Height;
+    logo.Left = 60;
+    logo.Top = s == 1 ? 30 : v.ScreenTabStatsPicture[1].Bottom() + 250;
+    Control& name = v.ScreenTabTeamLabel[s];
+    name.Left = logo.Right() + 50;
+    name.Top = logo.Top;
+    name.Width = tabWidth - 60 - name.Left;
+    name.Height = 260 * heightFactor;
+    name.FontSize = 8 * heightFactor;
+    name.FontBold = true;
+    name.Alignment = TextAlign::Center;
     PrintedPicture& stats = v.ScreenTabStatsPicture[s];
     stats.Left = 60;
     stats.Width = tabWidth - 120;
-    stats.Top = s == 1 ? v.ScreenTabTeamLabel[s].Bottom() + 30 : v.ScreenTabStatsPicture[1].Top + pageHeight / 2 - 60;
-    stats.Height = pageHeight / 2 - 150 * heightFactor - 90;
+    stats.Top = logo.Bottom() + 50;
+    stats.Height = statsHeight;
     stats.FontSize = 7.5 * heightFactor;
   }
-  v.ScreenTabTeamLabel[2].Top = v.ScreenTabStatsPicture[2].Top - v.ScreenTabTeamLabel[2].Height - 10;
-  v.ScreenTabTeamLabel[2].Left = v.ScreenTabTeamLabel[1].Left;
-  v.ScreenTabTeamLabel[2].Width = v.ScreenTabTeamLabel[1].Width;
-  v.ScreenTabStatsPicture[2].Top = v.ScreenTabStatsPicture[2].Top + 10;
   v.GameStatsPicture.Left = 60;
   v.GameStatsPicture.Top = 30;
   v.GameStatsPicture.Width = tabWidth - 120;
@@ -226,10 +236,14 @@ void DisplayGameStatsPage(const World& w, InfoTabView& v, double heightFactor) {
 
 // --- "Stat" ----------------------------------------------------------------------------------
 
-void DisplayPlayerStatsPage(const World& w, InfoTabView& v) {
+void DisplayPlayerStatsPage(const World& w, InfoTabView& v, const ScoreboardView& board) {
   const PlayState& p = w.play;
   for (int s = 1; s <= 2; ++s) {
     const Side& side = w.sides[s];
+    // The scoreboard's logo again; a side whose logo the scoreboard cannot show has none here.
+    Control& logo = v.SmallLogoImage[s];
+    logo.Picture = board.TeamImage[s].Picture;
+    logo.Visible = v.Page == 3 && board.TeamImage[s].Visible;
     Control& label = v.ScreenTabTeamLabel[s];
     label.Caption = PageTeamName(w, s, true);
     label.ForeColor = Colour(w, s, 1);
@@ -576,15 +590,15 @@ std::string InfoTabText(const InfoTabView& v) {
 
 // --- The open page ---------------------------------------------------------------------------
 
-void DisplayInfoTab(World& w, InfoTabView& v, double heightFactor, double windowWidth, double windowHeight,
-                    bool formationChange) {
+void DisplayInfoTab(World& w, InfoTabView& v, const ScoreboardView& board, double heightFactor, double windowWidth,
+                    double windowHeight, bool formationChange) {
   if (w.game.SkipGameDisplay == "Y") return;
   if (!formationChange) {
     DisplayGameStatsPage(w, v, heightFactor);
     DisplayOutGrid(w, v);
     DisplayYtdGrid(w, v, windowWidth, windowHeight);
   }
-  DisplayPlayerStatsPage(w, v);
+  DisplayPlayerStatsPage(w, v, board);
   DisplayScoutingTendencies(w, v);
   DisplayCoverageMatchups(w, v);
   DisplayLineupGrid(w, v);

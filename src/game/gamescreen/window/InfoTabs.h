@@ -17,6 +17,7 @@
 namespace tf {
 
 struct World;
+struct ScoreboardView;
 
 inline constexpr std::array<const char*, 9> kInfoTabCaptions = {"%",   "Line", "Box", "Stat", "Use",
                                                                  "Out", "Man",  "YTD", "Sct"};
@@ -40,6 +41,7 @@ struct InfoTabView {
   // "Box"
   PrintedPicture GameStatsPicture;
   // "Stat"
+  Arr<Control, 1, 2> SmallLogoImage;  // the scoreboard's logo of the side again, beside its name
   Arr<Control, 1, 2> ScreenTabTeamLabel;
   Arr<PrintedPicture, 1, 2> ScreenTabStatsPicture;
   // "Out"
@@ -83,7 +85,9 @@ std::string PageTeamName(const World& w, int side, bool dropYear);
 void LayoutInfoTab(InfoTabView& v, double tabWidth, double tabHeight, double heightFactor);
 
 void DisplayGameStatsPage(const World& w, InfoTabView& v, double heightFactor);
-void DisplayPlayerStatsPage(const World& w, InfoTabView& v);
+// The "Stat" page: each side's name, its scoreboard logo (shown while that page is open and the
+// scoreboard shows the logo) and its skill players' lines.
+void DisplayPlayerStatsPage(const World& w, InfoTabView& v, const ScoreboardView& board);
 void DisplayOutGrid(const World& w, InfoTabView& v);
 void DisplayYtdGrid(const World& w, InfoTabView& v, double windowWidth, double windowHeight);
 void DisplayScoutingTendencies(const World& w, InfoTabView& v);
@@ -92,8 +96,9 @@ void DisplayCoverageMatchups(const World& w, InfoTabView& v);
 // The "Line" page; the world is only read (the ratings are worked out on scratch values that
 // are put back).
 void DisplayLineupGrid(World& w, InfoTabView& v);
-// Every page the refresh paints; `formationChange` keeps the "Box", "Out" and "YTD" pages.
-void DisplayInfoTab(World& w, InfoTabView& v, double heightFactor, double windowWidth, double windowHeight,
-                    bool formationChange = false);
+// Every page the refresh paints; `formationChange` keeps the "Box", "Out" and "YTD" pages. The
+// scoreboard gives the "Stat" page its logos.
+void DisplayInfoTab(World& w, InfoTabView& v, const ScoreboardView& board, double heightFactor, double windowWidth,
+                    double windowHeight, bool formationChange = false);
 
 }  // namespace tf
