@@ -201,7 +201,7 @@ TEST_F(Launchers, ASidesFolderIsReadUnderTheHourglass) {
   form.Form_Load();
   form.Form_Activate();
   const std::size_t teams = form.Sides[2].TeamList.size();
-  ASSERT_GT(teams, 2u);
+  ASSERT_EQ(teams, 4u);
   std::vector<std::string> seen;
   form.Busy = [&](bool on) {
     seen.push_back(std::string(on ? "hourglass" : "normal") + " with " + std::to_string(form.Sides[2].TeamList.size()));

@@ -114,7 +114,8 @@ TEST(TeamReportsWindowTest, WhatTheLayoutScales) {
   const TeamReportsForm& f = *t.Form;
   const double wf = t->program.FormWidthFactor;
   const double hf = t->program.FormHeightFactor;
-  ASSERT_GT(hf, 1.3);
+  ASSERT_DOUBLE_EQ(hf, 1.4171481632175886);
+  ASSERT_DOUBLE_EQ(wf, 171.0 / 121);
   EXPECT_NEAR(f.TextGrid.FontSize, 7 * hf, 1e-9);
   EXPECT_NEAR(f.STATtab.FontSize, 8, 1e-9);
   EXPECT_NEAR(f.TabHeight, 360 * hf, 1e-9);

@@ -498,7 +498,9 @@ TEST_F(RulesMenuTest, WhatTheSettingsWindowsScale) {
     const SettingsForm& scaled = isRules ? static_cast<const SettingsForm&>(rules) : preferences;
     const double W = isRules ? rulesFactors.first : preferencesFactors.first;
     const double H = isRules ? rulesFactors.second : preferencesFactors.second;
-    ASSERT_GT(W, 1.2);
+    // The two windows grow by their own factors on this screen, the same across and down.
+    ASSERT_DOUBLE_EQ(W, isRules ? 171.0 / 85 : 2.025);
+    ASSERT_DOUBLE_EQ(H, W);
     const auto by = [&](Factor f) { return f == ByWidth ? W : f == ByHeight ? H : 1.0; };
     const Control& before = of(design, c.Control);
     const Control& after = of(scaled, c.Control);
