@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowWorld.h"
+#include "fixtures/TempFolder.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "support/Random.h"
@@ -44,13 +45,14 @@ TEST(ShowRefereeWindow, ComputerGamesDecideThemselves) {
 // A person declining a foul on a punt, with the options offered, is asked first.
 TEST(RefereeDecline, AskedWhenOptionsAreOffered) {
   for (int answer : {MsgNo, MsgYes}) {
+    test::TempFolder folder;
     auto w = MakeGameWorld();
     w->sides[2].SideCoachType = "H";
     w->penalty.PenaltyChooserSide = 2;
     w->penalty.KickPenaltyOption = 1;
     w->play.PlayCategory = 3;
-    w->program.ProgramFolder = ::testing::TempDir();
-    w->program.CurrentFolder = ::testing::TempDir();
+    w->program.ProgramFolder = folder.Path();
+    w->program.CurrentFolder = folder.Path();
     RevealPenalty(*w);
     EXPECT_EQ(w->screen.RefereeOptionFrameVisible, 1);
     w->services.HeadlessPrompter.Expect(answer);

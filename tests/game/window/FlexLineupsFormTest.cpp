@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Formations.h"
+#include "fixtures/TempFolder.h"
 #include "game/flow/FlowWorld.h"
 #include "game/gamescreen/window/FlexLineupsForm.h"
 #include "model/World.h"
@@ -11,11 +12,12 @@
 namespace tf {
 namespace {
 
-std::unique_ptr<World> FlexWorld() {
+// The tip's once-only mark goes to the setup file in the test's own folder.
+std::unique_ptr<World> FlexWorld(const test::TempFolder& folder) {
   auto w = test::MakeGameWorld();
   FillFormationTables(*w);
-  w->program.ProgramFolder = ::testing::TempDir();
-  w->program.CurrentFolder = ::testing::TempDir();
+  w->program.ProgramFolder = folder.Path();
+  w->program.CurrentFolder = folder.Path();
   w->program.BBsetup.FlexTipShown = 99;
   return w;
 }
@@ -38,7 +40,8 @@ TEST(FlexLineupsForm, OpensWithTheRecordsChoices) {
       {11, 4, 7, 8, 1, " Triple TE", 1, 6, 11},
   };
   for (const Case& c : cases) {
-    auto w = FlexWorld();
+    test::TempFolder folder;
+    auto w = FlexWorld(folder);
     GamePlanRecord& plan = w->league.GamePlans[2];
     plan.OffFormationBase[1] = static_cast<std::uint8_t>(c.Offense1);
     plan.OffFormationBase[2] = static_cast<std::uint8_t>(c.Offense2);
@@ -62,7 +65,8 @@ TEST(FlexLineupsForm, OpensWithTheRecordsChoices) {
 
 // Each choice is written into the club's game plan at once; Done only closes.
 TEST(FlexLineupsForm, ChoicesGoToTheGamePlan) {
-  auto w = FlexWorld();
+  test::TempFolder folder;
+  auto w = FlexWorld(folder);
   GamePlanRecord& plan = w->league.GamePlans[1];
   plan.OffFormationBase[1] = 3;
   plan.OffFormationBase[2] = 4;
@@ -92,7 +96,8 @@ TEST(FlexLineupsForm, ChoicesGoToTheGamePlan) {
 
 // The tip is shown the first time the window is ever opened, and the mark saved.
 TEST(FlexLineupsForm, TipShownOnce) {
-  auto w = FlexWorld();
+  test::TempFolder folder;
+  auto w = FlexWorld(folder);
   w->program.BBsetup.FlexTipShown = 0;
   for (int showing = 1; showing <= 2; ++showing) {
     FlexLineupsForm form(*w, 1);

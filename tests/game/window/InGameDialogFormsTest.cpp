@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/Setup.h"
+#include "fixtures/TempFolder.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/flow/FlowWorld.h"
@@ -23,7 +24,10 @@ namespace tf {
 namespace {
 
 // A game between Metro (side 1) and Harbor (side 2) whose dialogs show on a host.
+// Its program folder is the test's own: the close box writes the setup file there, and other
+// test processes run beside this one.
 struct DialogGame {
+  test::TempFolder folder;
   std::unique_ptr<World> w = test::MakeGameWorld();
   GameDialogHost host{*w};
   DialogHostView view{host};
@@ -31,8 +35,8 @@ struct DialogGame {
   DialogGame() {
     w->services.View = &view;
     w->program.Random = &random;
-    w->program.ProgramFolder = ::testing::TempDir();
-    w->program.CurrentFolder = ::testing::TempDir();
+    w->program.ProgramFolder = folder.Path();
+    w->program.CurrentFolder = folder.Path();
     w->game.GameInProgress = "Y";
     w->game.SkipGameDisplay = "N";
     w->league.TeamMisc[1].HomeForeColor = 0x00FFFF;
@@ -411,7 +415,7 @@ TEST(SecondHalfForm, LogosOfTheChooserAndTheChallenger) {
   for (const std::size_t bytes : {std::size_t{80}, std::size_t{20}}) {
     DialogGame g;
     World& w = *g.w;
-    w.program.TeamLogoFolder = ::testing::TempDir();
+    w.program.TeamLogoFolder = g.folder.Path();
     std::ofstream(w.program.TeamLogoFolder + "harbor.jpg", std::ios::binary) << std::string(bytes, 'x');
     w.league.TeamMisc[2].LogoFile = "harbor.jpg";
     w.sides[2].SideCoachType = "H";
@@ -692,7 +696,7 @@ TEST(RefereeForm, PenalizedPlayersPicture) {
     DialogGame g;
     World& w = *g.w;
     w.sides[2].SideCoachType = "H";
-    w.program.PlayerPhotoFolder = ::testing::TempDir();
+    w.program.PlayerPhotoFolder = g.folder.Path();
     std::ofstream(w.program.PlayerPhotoFolder + c.Photo, std::ios::binary) << std::string(c.Bytes, 'x');
     SetPenalty(w, PenaltyCase{"picture"});
     w.penalty.PenalizedPlayer = c.Player;

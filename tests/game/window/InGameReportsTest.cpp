@@ -10,6 +10,7 @@
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "fixtures/TempFolder.h"
 #include "game/flow/FlowWorld.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/InGameReports.h"
@@ -107,7 +108,8 @@ TEST(InGameReports, RefusedAtTheStartAndUnderThePlayClock) {
     EXPECT_EQ(reports.Shown, 0);
     EXPECT_EQ(w->services.Prompt->Beeps - beeps, c.Beeps);
     // The injuries have no guard.
-    w->program.LeagueFolder = ::testing::TempDir();
+    const test::TempFolder league;
+    w->program.LeagueFolder = league.Path();
     form.MouseOverBoxPicture.Visible = true;
     EXPECT_TRUE(form.MenuCommand("GameInjuryReport"));
     EXPECT_FALSE(form.MouseOverBoxPicture.Visible);
@@ -160,7 +162,8 @@ TEST(InGameUsageReport, TheTeamMenusReportLeavesTheGameAsItWas) {
   auto w = test::MakeGameWorld();
   CountingReportDisplay reports;
   w->services.Reports = &reports;
-  w->program.LeagueFolder = ::testing::TempDir();
+  const test::TempFolder league;
+  w->program.LeagueFolder = league.Path();
   w->play.Quarter = 2;
   w->play.OffenseTempo = 0;
   w->play.NoHuddle = "N";
