@@ -118,6 +118,8 @@ class SelfTestDrive final : public QObject {
   MainMenuForm& Form() { return form_; }
   World& Game() { return world_; }
   const std::string& Folder() const { return folder_; }
+  // Ends the drive as failed: why, and the windows showing, printed; exit code 3.
+  [[noreturn]] void Fail(const std::string& why);
 
  private:
   struct Step {
@@ -130,7 +132,6 @@ class SelfTestDrive final : public QObject {
   static std::vector<QWidget*> TopLevels();
   static bool IsShown(QWidget* window);
   void Tick();
-  void Fail(const std::string& why);
 
   MainWindow& window_;
   MainMenuForm& form_;

@@ -1202,6 +1202,18 @@ void AddWatchDrive(SelfTestDrive& drive) {
   drive.Until(
       "the game watched: a pass in flight and the second monitor",
       [&drive, state] {
+        // A game over before both were seen would only time the step out: told at once, with
+        // what the field showed, so the run's log says which was missed and why.
+        if (ModalOf<GameOverDialog>() != nullptr) {
+          const World& w = drive.Game();
+          drive.Fail("the game ended before a pass in flight and the second monitor were seen (pass " +
+                     std::string(state->PassPictured ? "pictured" : "not pictured") + " after " +
+                     std::to_string(state->PassSteps) + " steps; second monitor " +
+                     (state->DualPictured ? "pictured" : "not pictured") + "; zoom " + (state->ZoomDone ? "done" : "not done") +
+                     "; chalkboard " + std::to_string(w.program.BBsetup.ChalkboardOnHorizontal.Get()) + ", speed " +
+                     std::to_string(w.program.BBsetup.ChalkboardSpeed.Get()) + ", display skipped " + w.game.SkipGameDisplay.Str() +
+                     ")");
+        }
         GameWindow* window = WatchedGameFree(drive, *state);
         if (window == nullptr) return false;
         if (!state->DualPictured && window->DualMonitorSkin() != nullptr && window->DualMonitorSkin()->isVisible() &&

@@ -33,6 +33,10 @@ inline void CheckSetting(SettingsDialog& dialog, const std::string& name, bool o
   auto* box = SettingOnItsPage<QCheckBox>(dialog, name);
   std::printf("setting %s: %s\n", name.c_str(), box == nullptr ? "not shown" : on ? "on" : "off");
   if (box != nullptr && box->isChecked() != on) SelfTestDrive::ClickAt(box, QPoint(8, box->height() / 2));
+  // A click that missed the box is told: the drive's later steps would only find the game
+  // played otherwise.
+  if (box != nullptr && box->isChecked() != on)
+    std::printf("setting %s: the click missed, still %s (box %dx%d)\n", name.c_str(), on ? "off" : "on", box->width(), box->height());
 }
 
 inline void ChooseSetting(SettingsDialog& dialog, const std::string& name) {
