@@ -317,7 +317,8 @@ void GameBoxesPanel::paintEvent(QPaintEvent* event) {
   };
   const QColor face = palette().color(QPalette::Button);
   for (int b = 0; b < kGameBoxes; ++b) {
-    const GameBoxView& v = week_.Boxes[static_cast<std::size_t>(b)];
+    const PaintedGameBox painted = week_.PaintedBox(b);
+    const GameBoxView& v = painted.View;
     if (!v.Visible) continue;
     // Only the boxes the paint asks for are laid out and drawn, each within its own place.
     const QRect place = BoxPixels(b);
@@ -325,9 +326,8 @@ void GameBoxesPanel::paintEvent(QPaintEvent* event) {
     p.setClipRect(place);
     const QRectF box = BoxRect(b);
     const QRectF shape = px({0, 0, kBoxWidth, kBoxHeight}, box);
-    const bool playing = form_.PlayingBox == b;
     p.setPen(QPen(Qt::black, 2));
-    p.setBrush(ToColor(playing ? form_.PlayingBoxBackColor : v.ShapeColor));
+    p.setBrush(ToColor(painted.Playing ? painted.PlayingColor : v.ShapeColor));
     p.drawRect(shape);
     const auto band = [&](double top, const std::string& name, const std::string& record, long fore, long back,
                           const std::string& logo) {
@@ -349,22 +349,21 @@ void GameBoxesPanel::paintEvent(QPaintEvent* event) {
     band(kVisitorTop, v.VisitorName, v.VisitorRecord, v.VisitorFore, v.VisitorBack, v.VisitorLogo);
     band(kHomeTop, v.HomeName, v.HomeRecord, v.HomeFore, v.HomeBack, v.HomeLogo);
     p.setFont(smallFont);
-    const bool commands = form_.GameBoxCommandsEnabled && !v.Played;
+    const bool commands = painted.CommandsEnabled;
     const auto coachColor = [&](long rgb) { return rgb == kNoColor ? face : ToColor(rgb); };
     button(PartRect(b, Part::VisitorCoach), Q(v.VisitorCoach), coachColor(v.VisitorCoachColor), commands);
     button(PartRect(b, Part::HomeCoach), Q(v.HomeCoach), coachColor(v.HomeCoachColor), commands);
     // The playing box stands without its Play, Auto and Box buttons.
-    const bool gameButtons = week_.PaintedBox(b).GameButtonsShown;
-    if (gameButtons && v.Played) {
-      button(PartRect(b, Part::Box), "Box", face, form_.GameBoxBoxButtonsEnabled);
-    } else if (gameButtons) {
+    if (painted.GameButtonsShown && v.Played) {
+      button(PartRect(b, Part::Box), "Box", face, painted.BoxButtonEnabled);
+    } else if (painted.GameButtonsShown) {
       button(PartRect(b, Part::Play), "Play", face, commands);
       button(PartRect(b, Part::Auto), "Auto", face, commands);
     }
     p.setPen(Qt::black);
     p.drawText(PartRect(b, Part::Day), Qt::AlignCenter, Q(v.DayLabel));
-    if (playing) {
-      p.drawText(px({kBandLeft, kLineTop, kBoxWidth - 120, kLineHeight}, box), Qt::AlignCenter, Q(form_.PlayingBoxCaption));
+    if (painted.Playing) {
+      p.drawText(px({kBandLeft, kLineTop, kBoxWidth - 120, kLineHeight}, box), Qt::AlignCenter, Q(painted.PlayingCaption));
     } else if (v.LineVisible) {
       p.drawText(px({kBandLeft, kLineTop, kBoxWidth - 120, kLineHeight}, box), Qt::AlignLeft | Qt::AlignVCenter, Q(v.Line));
     }

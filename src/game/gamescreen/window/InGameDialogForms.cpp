@@ -539,8 +539,10 @@ void RefereeForm::AcceptOption_Click(int index) {
   w_.screen.RefereeAcceptOption = index;
 }
 
+bool RefereeForm::OnlyWatching() const { return IsInternetClient(w_) && Shape1.BackColor == kChoiceRed; }
+
 bool RefereeForm::PutAwayWhileOpponentDecides() {
-  if (!IsInternetClient(w_) || Shape1.BackColor != kChoiceRed) return false;
+  if (!OnlyWatching()) return false;
   EndZoneHoldingLabel.Visible = false;
   w_.services.View->HideWindow(w_, EngineWindow::Referee);
   return true;
@@ -573,7 +575,7 @@ void RefereeForm::Form_KeyPress(char key) {
 }
 
 bool RefereeForm::Form_QueryUnload() {
-  if (IsInternetClient(w_) && Shape1.BackColor == kChoiceRed) {
+  if (OnlyWatching()) {
     w_.program.BBsetup.RefereeFormLeft = CLng(Left);
     w_.program.BBsetup.RefereeFormTop = CLng(Top);
     SaveSetup(w_);

@@ -147,6 +147,8 @@ class RefereeForm {
 
  private:
   void ShowPenalizedPlayer();
+  // This machine is the internet client and the decision is the host's (the red shape).
+  bool OnlyWatching() const;
   // The internet client whose side does not decide only watches: a button, a key or the close
   // box puts its window away (true), and the host's decision comes later.
   bool PutAwayWhileOpponentDecides();
